@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "conversion/direction.h"
+#include "conversion/text_file.h"
+
+// Converts one source text file into its result beside it, named with
+// `prefix` in front of the source's file name: every line translated in
+// `direction` and ended by CR LF. An existing result is replaced. Raises
+// EInOutError at the first failed operation; both files are released by then,
+// and when the source cannot be opened the result is not touched.
+void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
+                     std::size_t buffer_size = kTextBlockSize);

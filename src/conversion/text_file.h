@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file.h"
+
+// Text files are read in blocks at file offsets that are multiples of this;
+// a Ctrl+Z as the first byte of a block ends the input.
+inline constexpr std::size_t kTextBlockSize = 128;
+
+// The longest path a text file's name holds.
+inline constexpr std::size_t kMaxTextFilePathLength = 259;
+
+enum class TextFileMode { kClosed, kInput, kOutput };
+
+// A buffered text file with CR LF line ends, read line by line or written
+// line by line. Every failed operation raises EInOutError at once.
+//
+// Reading: LF ends a line; every CR is dropped (so CR LF and CR CR LF end a
+// line too, and a lone CR vanishes); at the start of a line, Ctrl+Z or the end
+// of the file ends the input; a Ctrl+Z at a block start ends it anywhere.
+// Writing: each line is followed by CR LF; the buffer goes to the file when
+// it is full and when the file is closed.
+class TextFile {
+ public:
+  // A closed file named `path`. The buffer size is a multiple of
+  // kTextBlockSize; a larger buffer gives the same results with fewer calls.
+  // A path longer than kMaxTextFilePathLength is refused with code 206.
+  explicit TextFile(std::string_view path, std::size_t buffer_size = kTextBlockSize);
+
+  // Releases the file if it is still open: what is left of the output is
+  // written first, and failures are ignored, since the one that stopped the
+  // work is the one being reported.
+  ~TextFile();
+
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  void OpenForInput();
+  void OpenForOutput();
+
+  // At the start of a line: whether the input has ended.
+  bool AtEnd();
+  // Reads the next line into `line` and consumes its line end.
+  void ReadLine(std::string& line);
+
+  void WriteLine(std::string_view line);
+
+  void Close();
+
+  TextFileMode Mode() const { return mode_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  bool FillBuffer();
+  void EndInputAtBlockStartCtrlZ();
+  void Put(const char* data, std::size_t size);
+  platform::OsError WriteOutBuffer();
+  platform::OsError Release();
+
+  std::string path_;
+  platform::FileHandle handle_ = platform::kNoFile;
+  TextFileMode mode_ = TextFileMode::kClosed;
+  std::vector<char> buffer_;
+  // Input: the unread bytes are buffer_[position_, end_). Output: end_ bytes wait.
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  // File offset of buffer_[0] while reading.
+  std::uint64_t buffer_offset_ = 0;
+  bool input_ended_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "conversion/direction.h"
+
+enum class CommandAction { kConvert, kHelp, kVersion, kCodePages, kUsageError };
+
+struct CommandLine {
+  CommandAction action = CommandAction::kConvert;
+  Direction direction = Direction::kOemToAnsi;
+  std::vector<std::string> files;
+  std::string error;  // what is wrong, for kUsageError
+};
+
+// Reads the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsageText;

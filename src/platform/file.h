@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/os_error.h"
+
+namespace platform {
+
+// An open operating-system file; kNoFile when none is open.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+// Opens an existing file for reading. Others may read it meanwhile, not write it.
+OsError OpenFileForReading(const char* path, FileHandle* file);
+
+// Creates a file, or empties an existing one, for writing. Others may read it
+// meanwhile, not write it. A file this program holds open for reading is
+// refused with kErrorSharingViolation before anything is truncated.
+OsError CreateFileForWriting(const char* path, FileHandle* file);
+
+// Reads up to `size` bytes; *bytes_read is 0 at the end of the file.
+OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read);
+
+// Writes all `size` bytes or fails.
+OsError WriteToFile(FileHandle file, const void* data, std::size_t size);
+
+// Releases the file; the handle is invalid afterwards, even on failure.
+OsError CloseFile(FileHandle file);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+// Index of the first byte of the file name in `path`: just past the last
+// folder delimiter, or 0 when the path has none.
+std::size_t FileNameStart(std::string_view path);
+
+}  // namespace platform

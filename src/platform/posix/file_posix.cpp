@@ -1,0 +1,92 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/os_error_posix.h"
+#include "platform/posix/share_registry.h"
+
+namespace platform {
+namespace {
+
+OsError FailAndClose(int fd, OsError error) {
+  close(fd);
+  return error;
+}
+
+// Opens `path` and claims the access for it; on refusal nothing is changed.
+OsError OpenClaimed(const char* path, int flags, FileAccess access, int* fd_out,
+                    struct stat* status) {
+  int fd = open(path, flags | O_CLOEXEC, 0666);
+  if (fd < 0) return OsErrorFromErrno(errno, path);
+  if (fstat(fd, status) != 0) return FailAndClose(fd, OsErrorFromErrno(errno, path));
+  // Windows refuses to open a folder as a file.
+  if (S_ISDIR(status->st_mode)) return FailAndClose(fd, kErrorAccessDenied);
+  if (!ClaimFileAccess(fd, {status->st_dev, status->st_ino}, access)) {
+    return FailAndClose(fd, kErrorSharingViolation);
+  }
+  *fd_out = fd;
+  return kSuccess;
+}
+
+}  // namespace
+
+OsError OpenFileForReading(const char* path, FileHandle* file) {
+  int fd = -1;
+  struct stat status {};
+  OsError error = OpenClaimed(path, O_RDONLY, FileAccess::kRead, &fd, &status);
+  if (error == kSuccess) *file = fd;
+  return error;
+}
+
+// Opens without O_TRUNC and truncates only once the share check has passed,
+// so a refused create leaves an existing file as it was.
+OsError CreateFileForWriting(const char* path, FileHandle* file) {
+  int fd = -1;
+  struct stat status {};
+  OsError error = OpenClaimed(path, O_WRONLY | O_CREAT, FileAccess::kWrite, &fd, &status);
+  if (error != kSuccess) return error;
+  if (S_ISREG(status.st_mode) && status.st_size != 0 && ftruncate(fd, 0) != 0) {
+    error = OsErrorFromErrno(errno, path);
+    ReleaseFileAccess(fd);
+    return FailAndClose(fd, error);
+  }
+  *file = fd;
+  return kSuccess;
+}
+
+OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read) {
+  ssize_t count;
+  do {
+    count = read(static_cast<int>(file), buffer, size);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) return OsErrorFromErrno(errno, {});
+  *bytes_read = static_cast<std::size_t>(count);
+  return kSuccess;
+}
+
+// Linux may write fewer bytes than asked; the rest goes in further calls.
+OsError WriteToFile(FileHandle file, const void* data, std::size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t count = write(static_cast<int>(file), bytes, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return OsErrorFromErrno(errno, {});
+    bytes += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return kSuccess;
+}
+
+// close() may report a write that failed late (NFS, quotas); the descriptor is
+// gone either way, so it is never retried.
+OsError CloseFile(FileHandle file) {
+  int fd = static_cast<int>(file);
+  ReleaseFileAccess(fd);
+  return close(fd) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
+}
+
+}  // namespace platform

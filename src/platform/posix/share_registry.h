@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace platform {
+
+// Linux has no share modes. This registry gives the files this process opens
+// the Windows rule they are opened with: others may read, nobody else may
+// write. Without it, a result whose name is a link to the open source would
+// truncate the source.
+enum class FileAccess { kRead, kWrite };
+
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+};
+
+// Records the open file; false when an open file of this process forbids the access.
+bool ClaimFileAccess(int fd, FileIdentity identity, FileAccess access);
+void ReleaseFileAccess(int fd);
+
+}  // namespace platform
