@@ -1,6 +1,8 @@
 # Shared by both mingw-w64 toolchains; TRELVANE_MINGW_TRIPLET picks the compiler.
-set(CMAKE_C_COMPILER ${TRELVANE_MINGW_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${TRELVANE_MINGW_TRIPLET}-g++)
+# The POSIX-threads variant: its standard library has std::mutex, which
+# GoogleTest needs; -static below links its thread library into each .exe.
+set(CMAKE_C_COMPILER ${TRELVANE_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TRELVANE_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TRELVANE_MINGW_TRIPLET}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${TRELVANE_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
