@@ -1,0 +1,353 @@
+// Failures that take Linux itself to bring about: permissions, a full disk, the open-file
+// limit, and the errno values the Linux layer turns into Windows codes.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "conversion/convert_file.h"
+#include "conversion/direction.h"
+#include "conversion/in_out_error.h"
+#include "platform/file.h"
+#include "platform/posix/os_error_posix.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Direction kDirection = Direction::kOemToAnsi;
+const std::string kSourceBytes = "first line\r\nsecond line\nthird\r\n";
+
+// The account root becomes so that permissions apply to the conversion.
+constexpr uid_t kNobody = 65534;
+
+std::string ResultName(const std::string& name) {
+  return std::string(ResultPrefix(kDirection)) + name;
+}
+
+// How a conversion run in a child process ended, as the child reported it:
+// "failed <code> <message>", "converted", or "setup <why>" when the child
+// could not prepare the run.
+std::string ConvertInChild(const std::string& source, const std::function<std::string()>& setup) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "pipe: " + std::string(std::strerror(errno));
+  pid_t child = fork();
+  if (child < 0) return "fork: " + std::string(std::strerror(errno));
+  if (child == 0) {
+    close(pipe_fds[0]);
+    std::string report = setup();
+    if (report.empty()) {
+      try {
+        ConvertTextFile(source, ResultPrefix(kDirection), kDirection);
+        report = "converted";
+      } catch (const EInOutError& error) {
+        report = "failed " + std::to_string(error.ErrorCode()) + " " + error.what();
+      }
+    } else {
+      report = "setup " + report;
+    }
+    ssize_t written = write(pipe_fds[1], report.data(), report.size());
+    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  close(pipe_fds[1]);
+  std::string report;
+  char chunk[256];
+  ssize_t count;
+  while ((count = read(pipe_fds[0], chunk, sizeof chunk)) > 0) {
+    report.append(chunk, static_cast<std::size_t>(count));
+  }
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (child did not exit cleanly)";
+  return report;
+}
+
+// Root passes every permission check, so the child gives up root first.
+std::string DropRoot() {
+  if (geteuid() != 0) return {};
+  if (setgroups(0, nullptr) != 0) return "setgroups: " + std::string(std::strerror(errno));
+  if (setresgid(kNobody, kNobody, kNobody) != 0) {
+    return "setresgid: " + std::string(std::strerror(errno));
+  }
+  if (setresuid(kNobody, kNobody, kNobody) != 0) {
+    return "setresuid: " + std::string(std::strerror(errno));
+  }
+  return {};
+}
+
+// A result the user may not write: its folder refuses new files, or the earlier result is
+// read-only. The source is only read, so it survives either way.
+TEST(PosixConversionFailureTest, PermissionRefusedIsAccessDenied) {
+  struct Case {
+    const char* what;
+    bool result_exists;
+  };
+  const Case cases[] = {
+      {"folder refuses new files", false},
+      {"existing result is read-only", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string source = folder.File("a.txt");
+    const std::string result = folder.File(ResultName("a.txt"));
+    WriteFileBytes(source, kSourceBytes);
+    const std::string old_result = "an earlier result\r\n";
+    if (c.result_exists) {
+      WriteFileBytes(result, old_result);
+      fs::permissions(result,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else {
+      fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    }
+
+    EXPECT_EQ(ConvertInChild(source, DropRoot), "failed 5 File access denied");
+
+    EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
+    if (c.result_exists) {
+      EXPECT_EQ(ReadFileBytes(result), old_result);
+    } else {
+      EXPECT_FALSE(FileExists(result));
+    }
+  }
+}
+
+// The open-file limit stops either the source's open or the result's.
+TEST(PosixConversionFailureTest, OpenFileLimitIsTooManyOpenFiles) {
+  struct Case {
+    const char* what;
+    int files_left;
+  };
+  const Case cases[] = {
+      {"no file can be opened", 0},
+      {"only the source can be opened", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string source = folder.File("a.txt");
+    const std::string result = folder.File(ResultName("a.txt"));
+    WriteFileBytes(source, kSourceBytes);
+
+    // Every descriptor below the lowest free one is taken, so a limit just
+    // above it leaves exactly `files_left` opens.
+    auto limit_open_files = [&c]() -> std::string {
+      // The sanitizers' type check opens files on its first look at a class;
+      // one error raised before the limit keeps it from failing under it.
+      try {
+        throw EInOutError(platform::kErrorTooManyOpenFiles);
+      } catch (const EInOutError&) {
+      }
+      int lowest_free = dup(0);
+      if (lowest_free < 0) return "dup: " + std::string(std::strerror(errno));
+      close(lowest_free);
+      rlimit limit{};
+      getrlimit(RLIMIT_NOFILE, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(lowest_free + c.files_left);
+      if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return "setrlimit: " + std::string(std::strerror(errno));
+      }
+      return {};
+    };
+
+    EXPECT_EQ(ConvertInChild(source, limit_open_files), "failed 4 Too many open files");
+
+    EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
+    EXPECT_FALSE(FileExists(result));
+  }
+}
+
+// A small tmpfs mounted on a folder for one test, unmounted when done.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& folder, const char* options) : folder_(folder) {
+    fs::create_directory(folder_);
+    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, options) == 0) {
+      mounted_ = true;
+    } else {
+      refusal_ = std::strerror(errno);
+    }
+  }
+  ~SmallFileSystem() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  const std::string& Refusal() const { return refusal_; }
+  std::string File(const std::string& name) const { return folder_ + "/" + name; }
+
+  std::uint64_t FreeBytes() const {
+    struct statvfs status {};
+    if (statvfs(folder_.c_str(), &status) != 0) return 0;
+    return static_cast<std::uint64_t>(status.f_bavail) * status.f_frsize;
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+  std::string refusal_;
+};
+
+std::size_t OpenDescriptorCount() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const fs::directory_entry& entry :
+       fs::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+// The disk fills while the result is written: the failure is reported with
+// the result's full blocks kept on disk, and neither file stays open.
+struct DiskFullCase {
+  const char* name;
+  std::size_t buffer_size;
+  // The size of the whole converted text. The 16 KiB disk keeps 4 KiB free
+  // beside a source of three pages, 8 KiB beside one of two.
+  std::size_t converted_size;
+  // Whether every full buffer fits, so that only the final write on closing fails.
+  bool fails_at_close;
+};
+
+class DiskFullTest : public testing::TestWithParam<DiskFullCase> {};
+
+// Lines of up to 60 bytes with LF ends, which conversion turns into
+// `converted_size` bytes with CR LF ends.
+std::string SourceConvertingTo(std::size_t converted_size, std::string& converted) {
+  std::string source;
+  converted.clear();
+  while (converted.size() < converted_size) {
+    std::size_t left = converted_size - converted.size();
+    // A lone byte cannot be left over: the shortest line is its CR LF.
+    std::size_t length = left <= 62 ? left - 2 : (left == 63 ? 59 : 60);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      text += static_cast<char>('a' + (converted.size() + i) % 26);
+    }
+    source += text + "\n";
+    converted += text + "\r\n";
+  }
+  return source;
+}
+
+TEST_P(DiskFullTest, KeepsWrittenBlocksAndReleasesBothFiles) {
+  const DiskFullCase& c = GetParam();
+  TempFolder folder;
+  SmallFileSystem disk(folder.File("disk"), "size=16k,mode=0755");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a tmpfs to fill (needs root): " << disk.Refusal();
+  }
+  std::string converted;
+  const std::string source_bytes = SourceConvertingTo(c.converted_size, converted);
+  ASSERT_EQ(converted.size(), c.converted_size);
+  const std::string source = disk.File("a.txt");
+  const std::string result = disk.File(ResultName("a.txt"));
+  WriteFileBytes(source, source_bytes);
+  const std::uint64_t free_bytes = disk.FreeBytes();
+  ASSERT_GT(free_bytes, 0u);
+  ASSERT_LT(free_bytes, converted.size()) << "the result would fit; the disk cannot fill";
+  ASSERT_EQ(free_bytes % c.buffer_size == 0 && converted.size() - free_bytes < c.buffer_size,
+            c.fails_at_close)
+      << free_bytes << " bytes free";
+  const std::size_t descriptors_before = OpenDescriptorCount();
+
+  platform::OsError code = 0;
+  std::string message;
+  try {
+    ConvertTextFile(source, ResultPrefix(kDirection), kDirection, c.buffer_size);
+  } catch (const EInOutError& error) {
+    code = error.ErrorCode();
+    message = error.what();
+  }
+
+  EXPECT_EQ(code, 112u);
+  EXPECT_EQ(message, "I/O error 112");
+  EXPECT_EQ(ReadFileBytes(source), source_bytes);
+  ASSERT_TRUE(FileExists(result));
+  const std::string partial = ReadFileBytes(result);
+  EXPECT_EQ(partial.size(), free_bytes / kTextBlockSize * kTextBlockSize);
+  EXPECT_EQ(partial, converted.substr(0, partial.size()));
+
+  EXPECT_EQ(OpenDescriptorCount(), descriptors_before);
+  fs::remove(result);
+  platform::FileHandle handle = platform::kNoFile;
+  ASSERT_EQ(platform::CreateFileForWriting(result.c_str(), &handle), platform::kSuccess);
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+  // Writing the source would be refused while this process still read it.
+  ASSERT_EQ(platform::CreateFileForWriting(source.c_str(), &handle), platform::kSuccess);
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+}
+
+// A buffer of one block; one of three, whose writes straddle the point where
+// the disk fills, so that a write is cut short before it fails; and a result
+// 50 bytes too big, whose last block fails only when the file is closed.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiskFullTest,
+    testing::Values(DiskFullCase{"OneBlockBuffer", kTextBlockSize, 12000, false},
+                    DiskFullCase{"ThreeBlockBuffer", 3 * kTextBlockSize, 12000, false},
+                    DiskFullCase{"LastBlockAtClose", kTextBlockSize, 8192 + 50, true}),
+    [](const testing::TestParamInfo<DiskFullCase>& param) {
+      return std::string(param.param.name);
+    });
+
+// errno values a file system cannot easily be made to produce here, and the
+// two ways ENOENT reads depending on whether the folder part exists.
+TEST(PosixErrorMappingTest, ErrnoBecomesTheWindowsCode) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("plain.txt"), "x");
+  struct Case {
+    const char* what;
+    int errno_value;
+    std::string path;
+    platform::OsError expected;
+  };
+  const Case cases[] = {
+      {"ENOENT, folder present", ENOENT, folder.File("missing.txt"), 2},
+      {"ENOENT, bare file name", ENOENT, "missing.txt", 2},
+      {"ENOENT, file in the root folder", ENOENT, "/trelvane-missing.txt", 2},
+      {"ENOENT, folder missing", ENOENT, folder.File("no folder/missing.txt"), 3},
+      {"ENOENT, folder is a file", ENOENT, folder.File("plain.txt/missing.txt"), 3},
+      {"ENOENT, empty path", ENOENT, "", 3},
+      {"ENOTDIR", ENOTDIR, folder.File("plain.txt/a.txt"), 3},
+      {"EMFILE", EMFILE, "a.txt", 4},
+      {"ENFILE", ENFILE, "a.txt", 4},
+      {"EACCES", EACCES, "a.txt", 5},
+      {"EPERM", EPERM, "a.txt", 5},
+      {"EROFS", EROFS, "a.txt", 5},
+      {"EISDIR", EISDIR, "a.txt", 5},
+      {"EBADF", EBADF, {}, 6},
+      {"ETXTBSY", ETXTBSY, "a.txt", 32},
+      {"EPIPE", EPIPE, {}, 109},
+      {"ENOSPC", ENOSPC, {}, 112},
+      {"EDQUOT", EDQUOT, {}, 112},
+      {"ENAMETOOLONG", ENAMETOOLONG, "a.txt", 206},
+      {"unknown errno", EPROTO, "a.txt", 31},
+      {"errno nobody uses", 99999, "a.txt", 31},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::OsErrorFromErrno(c.errno_value, c.path), c.expected)
+        << c.what << ", path \"" << c.path << "\"";
+  }
+}
+
+}  // namespace
