@@ -92,6 +92,17 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
 }
 
 void TextFile::WriteLine(std::string_view line) {
+  // Most lines fit in what is left of the buffer: one copy and the line end.
+  // A line that would fill the buffer exactly goes through Put, which writes
+  // the buffer out as soon as it is full.
+  if (buffer_.size() - end_ > line.size() + 2) {
+    char* out = buffer_.data() + end_;
+    std::memcpy(out, line.data(), line.size());
+    out[line.size()] = '\r';
+    out[line.size() + 1] = '\n';
+    end_ += line.size() + 2;
+    return;
+  }
   Put(line.data(), line.size());
   Put("\r\n", 2);
 }
