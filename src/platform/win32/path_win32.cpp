@@ -22,3 +22,16 @@ std::size_t FileNameStart(std::string_view path) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+// The final byte counts only as a backslash of its own, never as the trail
+// byte of a double-byte character; a drive's root keeps its backslash.
+std::string FolderWithoutFinalDelimiter(std::string_view folder) {
+  std::size_t size = folder.size();
+  bool ends_in_backslash = size > 1 && FileNameStart(folder) == size && folder.back() == '\\';
+  if (ends_in_backslash && folder[size - 2] != ':') folder.remove_suffix(1);
+  return std::string(folder);
+}
+
+}  // namespace platform
