@@ -18,7 +18,7 @@ struct DesignObject {
   std::string_view name;
   std::string_view class_name;
   std::vector<DesignProperty> properties;
-  std::vector<DesignObject> children;
+  std::vector<DesignObject> children = {};
 };
 
 // A design that does not fit the class it is loaded into: a programming error,

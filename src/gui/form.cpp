@@ -30,12 +30,21 @@ void BindEvent(TComponent& component, const DesignProperty& property,
   }
 }
 
+// A value of the wrong form is reported with the object it belongs to.
+bool SetPropertyNamingTheObject(TComponent& component, const DesignProperty& property) {
+  try {
+    return component.SetDesignProperty(property);
+  } catch (const EDesignError& fault) {
+    DesignFault(component, fault.what());
+  }
+}
+
 void ApplyProperties(TComponent& component, const DesignObject& design,
                      const PublishedNames& names) {
   for (const DesignProperty& property : design.properties) {
     if (property.name.substr(0, 2) == "On") {
       BindEvent(component, property, names);
-    } else if (!component.SetDesignProperty(property)) {
+    } else if (!SetPropertyNamingTheObject(component, property)) {
       DesignFault(component, "no property " + std::string(property.name));
     }
   }
