@@ -13,7 +13,8 @@ constexpr char kCtrlZ = '\x1A';
 // Appends [begin, end) to `line` without its CRs.
 void AppendWithoutCr(std::string& line, const char* begin, const char* end) {
   while (begin < end) {
-    auto cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
+    auto cr =
+        static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
     const char* stop = cr != nullptr ? cr : end;
     line.append(begin, stop);
     begin = cr != nullptr ? cr + 1 : end;

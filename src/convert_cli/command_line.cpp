@@ -47,7 +47,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       command.action = *action;
       return command;
     } else if (argument == "--oem-to-ansi" || argument == "--ansi-to-oem") {
-      Direction chosen = argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
+      Direction chosen =
+          argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
       if (direction && *direction != chosen) return UsageError("choose one direction");
       direction = chosen;
     } else {

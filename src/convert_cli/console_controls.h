@@ -11,8 +11,7 @@
 // progress bar is left out since the status lines already count the files.
 class ConsoleControls : public BatchRunControls {
  public:
-  ConsoleControls(const std::vector<std::string>& files, int direction_index,
-                  std::ostream& status);
+  ConsoleControls(const std::vector<std::string>& files, int direction_index, std::ostream& status);
 
   // The file the run took up last: the one that failed, when the run fails.
   const std::string& CurrentFile() const { return current_file_; }

@@ -21,7 +21,7 @@ struct ComponentClass {
 };
 
 constexpr ComponentClass kClasses[] = {
-    {"TButton", Create<TButton>},         {"TOpenDialog", Create<TOpenDialog>},
+    {"TButton", Create<TButton>},           {"TOpenDialog", Create<TOpenDialog>},
     {"TProgressBar", Create<TProgressBar>}, {"TRadioGroup", Create<TRadioGroup>},
     {"TStaticText", Create<TStaticText>},
 };

@@ -12,15 +12,14 @@ namespace {
 // colors and charset are the platform's defaults, and the design is always
 // laid out at 96 pixels per inch with the control order it lists.
 constexpr std::array<std::string_view, 7> kRecordedFormSettings = {
-    "Color", "Font.Charset", "Font.Color", "Font.Style", "OldCreateOrder", "PixelsPerInch",
-    "TextHeight"};
+    "Color",          "Font.Charset",  "Font.Color", "Font.Style",
+    "OldCreateOrder", "PixelsPerInch", "TextHeight"};
 
 [[noreturn]] void DesignFault(const TComponent& component, const std::string& what) {
   throw EDesignError(component.Name() + ": " + what);
 }
 
-void BindEvent(TComponent& component, const DesignProperty& property,
-               const PublishedNames& names) {
+void BindEvent(TComponent& component, const DesignProperty& property, const PublishedNames& names) {
   const TNotifyEvent* method = names.FindMethod(property.value);
   if (method == nullptr) {
     DesignFault(component, "no published method " + std::string(property.value));
@@ -86,9 +85,8 @@ std::vector<TControl*> TForm::Controls() const {
   for (const auto& component : Components()) {
     if (auto* control = dynamic_cast<TControl*>(component.get())) controls.push_back(control);
   }
-  std::stable_sort(controls.begin(), controls.end(), [](TControl* a, TControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
   return controls;
 }
 
@@ -99,8 +97,8 @@ bool TForm::SetDesignProperty(const DesignProperty& property) {
     font_.name = property.value;
   } else if (property.name == "Font.Height") {
     font_.height = DesignInteger(property);
-  } else if (std::find(kRecordedFormSettings.begin(), kRecordedFormSettings.end(),
-                       property.name) == kRecordedFormSettings.end()) {
+  } else if (std::find(kRecordedFormSettings.begin(), kRecordedFormSettings.end(), property.name) ==
+             kRecordedFormSettings.end()) {
     return TControl::SetDesignProperty(property);
   }
   return true;

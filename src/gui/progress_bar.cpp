@@ -27,7 +27,9 @@ void TProgressBar::StepIt() {
   Changed(ControlProperty::kProgressPosition);
 }
 
-void TProgressBar::ClampPosition() { position_ = std::clamp(position_, min_, std::max(min_, max_)); }
+void TProgressBar::ClampPosition() {
+  position_ = std::clamp(position_, min_, std::max(min_, max_));
+}
 
 bool TProgressBar::SetDesignProperty(const DesignProperty& property) {
   if (property.name == "Min") {

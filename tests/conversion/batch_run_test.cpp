@@ -55,11 +55,11 @@ class BatchRun : public testing::Test {
 TEST_F(BatchRun, TypicalRunOfThree) {
   controls_.files = MakeSources(3);
   RunBatchConversion(controls_);
-  const std::vector<std::string> expected = {
-      "min 0",     "max 3",  "position 0", "status Converting 1 file of 3",
-      "step to 1", "status Converting 2 file of 3",
-      "step to 2", "status Converting 3 file of 3",
-      "step to 3", "status Work complete"};
+  const std::vector<std::string> expected = {"min 0",      "max 3",
+                                             "position 0", "status Converting 1 file of 3",
+                                             "step to 1",  "status Converting 2 file of 3",
+                                             "step to 2",  "status Converting 3 file of 3",
+                                             "step to 3",  "status Work complete"};
   EXPECT_EQ(controls_.calls, expected);
   EXPECT_EQ(ReadFileBytes(Result("ANSI_a.txt")), "line a\r\n");
   EXPECT_EQ(ReadFileBytes(Result("ANSI_c.txt")), "line c\r\n");

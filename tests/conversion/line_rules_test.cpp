@@ -25,6 +25,9 @@ std::string Convert(const std::string& source, std::size_t buffer_size = kTextBl
 // `count` filler bytes, so that what follows lands at a chosen file offset.
 std::string Filler(std::size_t count) { return std::string(count, 'x'); }
 
+// Ctrl+Z, spelled out so that no hex escape runs into the letters after it.
+const std::string Z = "\x1A";
+
 struct LineCase {
   const char* name;
   std::string source;
@@ -44,19 +47,18 @@ const LineCase kLineCases[] = {
     {"empty lines", "\n\n", "\r\n\r\n"},
     {"nul kept", "a\0b\n"s, "a\0b\r\n"s},
     {"ctrl-z at line start ends", "one\n\x1Atwo\n", "one\r\n"},
-    {"ctrl-z first byte", "\x1A" "abc\n", ""},
-    {"ctrl-z inside line kept", "ab\x1A" "cd\n", "ab\x1A" "cd\r\n"},
+    {"ctrl-z first byte", Z + "abc\n", ""},
+    {"ctrl-z inside line kept", "ab" + Z + "cd\n", "ab" + Z + "cd\r\n"},
     {"ctrl-z after last text kept", "abc\x1A", "abc\x1A\r\n"},
-    {"cr before ctrl-z is no line start", "a\n\r\x1A" "b", "a\r\n\x1A" "b\r\n"},
+    {"cr before ctrl-z is no line start", "a\n\r" + Z + "b", "a\r\n" + Z + "b\r\n"},
     {"long line whole", std::string(300, 'q') + "\n", std::string(300, 'q') + "\r\n"},
     {"line of 255", std::string(255, 'q') + "\nz", std::string(255, 'q') + "\r\nz\r\n"},
     {"cr at 127, lf at 128", Filler(127) + "\r\nnext", Filler(127) + "\r\nnext\r\n"},
-    {"cr at 127, ctrl-z at 128", Filler(127) + "\r\x1A" "after", Filler(127) + "\r\n"},
-    {"ctrl-z at 128 inside line", Filler(128) + "\x1A" "b\n", Filler(128) + "\r\n"},
-    {"ctrl-z at 127 inside line kept", Filler(127) + "\x1A" "b\n",
-     Filler(127) + "\x1A" "b\r\n"},
-    {"ctrl-z at line start at 128", Filler(127) + "\n\x1A" "more", Filler(127) + "\r\n"},
-    {"lone cr line before ctrl-z at 128", Filler(126) + "\n\r\x1A" "more",
+    {"cr at 127, ctrl-z at 128", Filler(127) + "\r" + Z + "after", Filler(127) + "\r\n"},
+    {"ctrl-z at 128 inside line", Filler(128) + Z + "b\n", Filler(128) + "\r\n"},
+    {"ctrl-z at 127 inside line kept", Filler(127) + Z + "b\n", Filler(127) + Z + "b\r\n"},
+    {"ctrl-z at line start at 128", Filler(127) + "\n" + Z + "more", Filler(127) + "\r\n"},
+    {"lone cr line before ctrl-z at 128", Filler(126) + "\n\r" + Z + "more",
      Filler(126) + "\r\n\r\n"},
     {"lf at 128 after block", Filler(128) + "\n", Filler(128) + "\r\n"},
 };
@@ -86,7 +88,7 @@ std::string CaseName(const testing::TestParamInfo<LineCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Cases, LineRules, testing::ValuesIn(kLineCases), CaseName);
 
 TEST(BlockStarts, CtrlZAt256InsideLineEndsInput) {
-  std::string source = Filler(200) + "\n" + Filler(55) + "\x1A" "tail\n";
+  std::string source = Filler(200) + "\n" + Filler(55) + Z + "tail\n";
   ASSERT_EQ(source[256], '\x1A');
   EXPECT_EQ(Convert(source), Filler(200) + "\r\n" + Filler(55) + "\r\n");
 }

@@ -28,8 +28,10 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
       {{}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--ansi-to-oem"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--bogus", "a"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
-      {{"--ansi-to-oem", "--oem-to-ansi", "a"}, CommandAction::kUsageError,
-       Direction::kOemToAnsi, {}},
+      {{"--ansi-to-oem", "--oem-to-ansi", "a"},
+       CommandAction::kUsageError,
+       Direction::kOemToAnsi,
+       {}},
   };
   for (const auto& c : kCases) {
     CommandLine command = ParseCommandLine(c.arguments);

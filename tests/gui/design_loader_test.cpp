@@ -43,7 +43,9 @@ class DesignLoader : public testing::Test {
 
 TEST_F(DesignLoader, BindsFieldsPropertiesAndEventsByName) {
   const DesignObject design = {
-      "Form", "TTestForm", {{"Caption", "Test"}},
+      "Form",
+      "TTestForm",
+      {{"Caption", "Test"}},
       {{"Button1", "TButton", {{"Caption", "Go"}, {"OnClick", "Button1Click"}}}}};
   EXPECT_EQ(Load(design), "");
   ASSERT_NE(form_->Button1, nullptr);
@@ -59,15 +61,15 @@ TEST_F(DesignLoader, RefusesWhatTheClassDoesNotHave) {
     const char* fault;
     DesignObject design;
   } kCases[] = {
-      {"no published field Button2",
-       {"Form", "TTestForm", {}, {{"Button2", "TButton", {}}}}},
+      {"no published field Button2", {"Form", "TTestForm", {}, {{"Button2", "TButton", {}}}}},
       {"no published field Button1 of class TStaticText",
        {"Form", "TTestForm", {}, {{"Button1", "TStaticText", {}}}}},
       {"no published method Button1Clicked",
        {"Form", "TTestForm", {}, {{"Button1", "TButton", {{"OnClick", "Button1Clicked"}}}}}},
       {"no property Colour", {"Form", "TTestForm", {{"Colour", "clRed"}}, {}}},
       {"unknown class TListBox", {"Form", "TTestForm", {}, {{"List1", "TListBox", {}}}}},
-      {"Form: property Left: \"ten\" is not a number", {"Form", "TTestForm", {{"Left", "ten"}}, {}}},
+      {"Form: property Left: \"ten\" is not a number",
+       {"Form", "TTestForm", {{"Left", "ten"}}, {}}},
   };
   for (const auto& c : kCases) {
     NullBackend backend;

@@ -10,9 +10,9 @@ TEST(FileNameStart, AfterTheLastSlash) {
     const char* path;
     std::size_t name_start;
   } kCases[] = {
-      {"a.txt", 0},       {"/a.txt", 1},         {"/home/u/a.txt", 8},
-      {"dir/a.txt", 4},   {"dir/", 4},           {"", 0},
-      {"c:\\a.txt", 0},  // backslash and colon are ordinary name bytes on Linux
+      {"a.txt", 0}, {"/a.txt", 1}, {"/home/u/a.txt", 8}, {"dir/a.txt", 4},
+      {"dir/", 4},  {"", 0},       {"c:\\a.txt", 0},  // backslash and colon are ordinary name bytes
+                                                      // on Linux
   };
   for (const auto& c : kCases) EXPECT_EQ(platform::FileNameStart(c.path), c.name_start) << c.path;
 }

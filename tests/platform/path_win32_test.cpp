@@ -12,8 +12,12 @@ TEST(FileNameStart, AfterTheLastBackslashOrColon) {
     const char* path;
     std::size_t name_start;
   } kCases[] = {
-      {"a.txt", 0},         {"C:\\a.txt", 3}, {"C:a.txt", 2},
-      {"C:\\dir\\a.txt", 7}, {"\\\\srv\\share\\a.txt", 12}, {"dir/a.txt", 0},
+      {"a.txt", 0},
+      {"C:\\a.txt", 3},
+      {"C:a.txt", 2},
+      {"C:\\dir\\a.txt", 7},
+      {"\\\\srv\\share\\a.txt", 12},
+      {"dir/a.txt", 0},
       {"", 0},
   };
   for (const auto& c : kCases) EXPECT_EQ(platform::FileNameStart(c.path), c.name_start) << c.path;

@@ -24,20 +24,20 @@ constexpr ErrnoMapping kErrnoMappings[] = {
     {EROFS, kErrorAccessDenied},
     {EISDIR, kErrorAccessDenied},
     {EBADF, kErrorInvalidHandle},
-    {ENOMEM, 8},              // ERROR_NOT_ENOUGH_MEMORY
-    {EXDEV, 17},              // ERROR_NOT_SAME_DEVICE
-    {EIO, 1117},              // ERROR_IO_DEVICE
+    {ENOMEM, 8},  // ERROR_NOT_ENOUGH_MEMORY
+    {EXDEV, 17},  // ERROR_NOT_SAME_DEVICE
+    {EIO, 1117},  // ERROR_IO_DEVICE
     {ETXTBSY, kErrorSharingViolation},
     {EBUSY, kErrorSharingViolation},
-    {EEXIST, 80},             // ERROR_FILE_EXISTS
-    {EINVAL, 87},             // ERROR_INVALID_PARAMETER
+    {EEXIST, 80},  // ERROR_FILE_EXISTS
+    {EINVAL, 87},  // ERROR_INVALID_PARAMETER
     {EPIPE, kErrorBrokenPipe},
     {ENOSPC, kErrorDiskFull},
     {EDQUOT, kErrorDiskFull},
-    {EFBIG, 223},             // ERROR_FILE_TOO_LARGE
+    {EFBIG, 223},  // ERROR_FILE_TOO_LARGE
     {ENAMETOOLONG, kErrorFilenameTooLong},
-    {ELOOP, 1921},            // ERROR_CANT_RESOLVE_FILENAME
-    {ENXIO, 21},              // ERROR_NOT_READY
+    {ELOOP, 1921},  // ERROR_CANT_RESOLVE_FILENAME
+    {ENXIO, 21},    // ERROR_NOT_READY
     {ENODEV, 21},
 };
 
