@@ -36,16 +36,7 @@ class RecordingControls : public BatchRunControls {
 
 class BatchRun : public testing::Test {
  protected:
-  // Sources a.txt, b.txt, ... holding "line a", "line b", ...
-  std::vector<std::string> MakeSources(int count) {
-    std::vector<std::string> paths;
-    for (int i = 0; i < count; ++i) {
-      std::string name(1, static_cast<char>('a' + i));
-      paths.push_back(folder_.File(name + ".txt"));
-      WriteFileBytes(paths.back(), "line " + name + "\n");
-    }
-    return paths;
-  }
+  std::vector<std::string> MakeSources(int count) { return folder_.MakeLetteredSources(count); }
   std::string Result(const std::string& name) { return folder_.File(name); }
 
   TempFolder folder_;

@@ -27,16 +27,7 @@ TEST_F(WindowTest, StartsAsDesigned) {
 
 class WindowWithFiles : public WindowTest {
  protected:
-  // Sources a.txt, b.txt, ... in a temporary folder.
-  std::vector<std::string> MakeSources(int count) {
-    std::vector<std::string> paths;
-    for (int i = 0; i < count; ++i) {
-      std::string name(1, static_cast<char>('a' + i));
-      paths.push_back(folder_.File(name + ".txt"));
-      WriteFileBytes(paths.back(), "line " + name + "\n");
-    }
-    return paths;
-  }
+  std::vector<std::string> MakeSources(int count) { return folder_.MakeLetteredSources(count); }
 
   TempFolder folder_;
 };

@@ -33,6 +33,16 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::File(const std::string& name) const { return (path_ / name).string(); }
 
+std::vector<std::string> TempFolder::MakeLetteredSources(int count) const {
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) {
+    std::string name(1, static_cast<char>('a' + i));
+    paths.push_back(File(name + ".txt"));
+    WriteFileBytes(paths.back(), "line " + name + "\n");
+  }
+  return paths;
+}
+
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);

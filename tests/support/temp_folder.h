@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A new empty folder for one test, removed with everything in it afterwards.
 class TempFolder {
@@ -14,6 +15,9 @@ class TempFolder {
   const std::filesystem::path& Path() const { return path_; }
   // The path of `name` inside the folder, as the program takes paths.
   std::string File(const std::string& name) const;
+  // Writes sources a.txt, b.txt, ... holding "line a\n", "line b\n", ...;
+  // returns their paths in that order.
+  std::vector<std::string> MakeLetteredSources(int count) const;
 
  private:
   std::filesystem::path path_;

@@ -2,22 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "gui/null_backend.h"
+#include "initial_dir_cases.h"
 #include "unit1/unit1.h"
 
 namespace {
 
 TEST(FormCreate, InitialDirIsTheProgramsFolder) {
-  const struct {
-    const char* program;
-    const char* initial_dir;
-  } kCases[] = {
-      {"C:\\Program Files\\Trelvane\\trelvane.exe", "C:\\Program Files\\Trelvane"},
-      {"C:\\trelvane.exe", "C:\\"},
-      {"C:trelvane.exe", "C:"},
-      {"\\\\srv\\share\\trelvane.exe", "\\\\srv\\share"},
-      {"trelvane", ""},
-  };
-  for (const auto& c : kCases) {
+  for (const InitialDirCase& c : InitialDirCases()) {
     NullBackend backend;
     backend.program_path = c.program;
     TApplication application(backend);
