@@ -50,11 +50,9 @@ std::vector<char> FileBuffer(const std::string& file_name) {
   return buffer;
 }
 
-}  // namespace
-
-std::optional<OpenDialogAnswer> RunOpenDialog(const TOpenDialog& dialog, HWND owner) {
-  const std::string filter = FilterWithNulls(dialog.Filter());
-  std::vector<char> buffer = FileBuffer(dialog.FileName());
+// The dialog's settings; the filter and the buffer stay the caller's.
+OPENFILENAMEA Request(const TOpenDialog& dialog, HWND owner, const std::string& filter,
+                      std::vector<char>& buffer) {
   OPENFILENAMEA request{};
   request.lStructSize = sizeof(request);
   request.hwndOwner = owner;
@@ -65,6 +63,15 @@ std::optional<OpenDialogAnswer> RunOpenDialog(const TOpenDialog& dialog, HWND ow
   request.lpstrInitialDir = dialog.InitialDir().empty() ? nullptr : dialog.InitialDir().c_str();
   request.lpstrTitle = dialog.Title().empty() ? nullptr : dialog.Title().c_str();
   request.Flags = DialogFlags(dialog);
+  return request;
+}
+
+}  // namespace
+
+std::optional<OpenDialogAnswer> RunOpenDialog(const TOpenDialog& dialog, HWND owner) {
+  const std::string filter = FilterWithNulls(dialog.Filter());
+  std::vector<char> buffer = FileBuffer(dialog.FileName());
+  OPENFILENAMEA request = Request(dialog, owner, filter, buffer);
   if (!GetOpenFileNameA(&request)) return std::nullopt;
   return OpenDialogAnswer{FilesFromDialogBuffer({buffer.data(), buffer.size()}),
                           static_cast<int>(request.nFilterIndex),

@@ -21,11 +21,21 @@ void ProgressBarPeer::PropertyChanged(ControlProperty property) {
   RepaintNow(widget_);
 }
 
-void ProgressBarPeer::ShowRange() {
-  SendMessageA(widget_, PBM_SETRANGE32, static_cast<WPARAM>(bar_.Min()),
-               static_cast<LPARAM>(bar_.Max()));
+void ProgressBarPeer::ShowRange() { SetRange(bar_.Min(), bar_.Max()); }
+
+// With visual styles the bar eases forward on a timer, which a handler busy
+// with a conversion run does not let tick, but it draws a step back at once:
+// so each position is reached from one beyond it, the range widened for that
+// when the position is its end.
+void ProgressBarPeer::ShowPosition() {
+  const int position = bar_.Position();
+  const bool at_end = position >= bar_.Max();
+  if (at_end) SetRange(bar_.Min(), position + 1);
+  SendMessageA(widget_, PBM_SETPOS, static_cast<WPARAM>(position + 1), 0);
+  SendMessageA(widget_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+  if (at_end) ShowRange();
 }
 
-void ProgressBarPeer::ShowPosition() {
-  SendMessageA(widget_, PBM_SETPOS, static_cast<WPARAM>(bar_.Position()), 0);
+void ProgressBarPeer::SetRange(int min, int max) {
+  SendMessageA(widget_, PBM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
 }

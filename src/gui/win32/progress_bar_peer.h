@@ -13,6 +13,7 @@ class ProgressBarPeer : public ControlPeer {
  private:
   void ShowRange();
   void ShowPosition();
+  void SetRange(int min, int max);
 
   TProgressBar& bar_;
   HWND widget_;
