@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -414,8 +415,13 @@ void PrepareWorkFolder(const std::string& folder) {
 
 std::string g_pause_folder;
 
-void PauseAt(const std::string& name) {
+// Whatever is on show is drawn before the .ready file appears.
+void PauseAt(const std::string& name, std::initializer_list<HWND> shown) {
   if (g_pause_folder.empty()) return;
+  for (HWND window : shown) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Ask(window, WM_NULL, 0, 0, "WM_NULL");
+  }
   const std::string ready = Join(g_pause_folder, name + ".ready");
   const std::string go = Join(g_pause_folder, name + ".go");
   WriteFile(ready, "");
@@ -471,7 +477,7 @@ int main(int argc, char** argv) {
   CheckProgress(main.progress, 0, 100, 0);
   CheckEqual(TextOf(main.status), kCreditLine, "the status line");
   Check(IsSunken(main.status), "the status line is sunken");
-  PauseAt("start");
+  PauseAt("start", {main.window});
 
   Step("select three files");
   std::vector<std::string> names;
@@ -495,7 +501,7 @@ int main(int argc, char** argv) {
     Check(!FileExists(Join(folder, std::string("ANSI_") + sample.name)),
           std::string("no ANSI_") + sample.name);
   }
-  PauseAt("complete");
+  PauseAt("complete", {main.window});
 
   Step("convert a file that does not exist");
   ChooseFiles(main, folder, {kMissingName});
@@ -514,7 +520,7 @@ int main(int argc, char** argv) {
   HWND ok = GetDlgItem(box, IDOK);
   Check(buttons == 1 && ok != nullptr && IsClass(ok, "Button"), "the error box has one button, OK");
   Check(!IsWindowEnabled(main.window), "the main window waits for the box");
-  PauseAt("error");
+  PauseAt("error", {main.window, box});
   Click(ok, "OK");
   WaitUntilClosed(box, "the error box");
   Check(Ask(main.window, WM_NULL, 0, 0, "WM_NULL") == 0 && IsWindowEnabled(main.window),
