@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "gui/form.h"
+#include "gui/qt/control_peer_qt.h"
+#include "gui/qt/form_peer.h"
+
+// A form's top-level window with a widget per control at the design's
+// places, scaled to the screen. No layout moves them: the design is the
+// layout. The window must go before the form: its peers point at the controls.
+class FormWindow {
+ public:
+  explicit FormWindow(TForm& form);
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  QWidget& Window() const { return *window_; }
+  // Shows the window, the focus on the first control that takes it.
+  void Show();
+
+ private:
+  void MakeControlPeers();
+  bool CaptionsFit() const;
+  void FitFontToCaptions(int smallest_pixel_size);
+  void ChainTabStops();
+  void FocusFirstControl();
+
+  TForm& form_;
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<FormPeer> form_peer_;
+  std::vector<std::unique_ptr<QtControlPeer>> control_peers_;
+};
