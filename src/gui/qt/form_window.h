@@ -10,7 +10,9 @@
 
 // A form's top-level window with a widget per control at the design's
 // places, scaled to the screen. No layout moves them: the design is the
-// layout. The window must go before the form: its peers point at the controls.
+// layout. The window outlives its form, so no control is left pointing at a
+// peer that is gone; the form goes only once the event loop has ended, so no
+// event reaches a peer whose control is gone.
 class FormWindow {
  public:
   explicit FormWindow(TForm& form);

@@ -4,8 +4,6 @@
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-std::string FromQString(const QString& text) { return text.toStdString(); }
-
 QString PathToQString(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }

@@ -6,6 +6,5 @@
 // The class layer keeps text in UTF-8 and paths as the file system's bytes;
 // Qt keeps both as QString.
 QString ToQString(const std::string& text);
-std::string FromQString(const QString& text);
 QString PathToQString(const std::string& path);
 std::string PathFromQString(const QString& path);
