@@ -27,7 +27,8 @@ ensure_packages() {
     "${missing[@]}" >/dev/null
 }
 
-native_packages=(cmake g++ ninja-build googletest libgtest-dev)
+# The window on Linux is Qt's; Liberation Sans is the font nearest the design's.
+native_packages=(cmake g++ ninja-build googletest libgtest-dev qt6-base-dev fonts-liberation)
 windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb)
 
@@ -41,8 +42,19 @@ build_preset() {
   (cd "$repo_root" && cmake --build --preset "$preset" -- --quiet)
 }
 
+# The Windows build this machine can run: the shipped 32-bit one, or where
+# 32-bit code cannot run, the same sources built for 64-bit Windows.
+windows_preset() {
+  if runs_32_bit_code; then echo win32; else echo win64; fi
+}
+
 # Whether this machine can execute 32-bit x86 programs, which 32-bit Wine
 # needs: some kernels are built or booted without that.
 runs_32_bit_code() {
   /usr/lib/wine/wine --version >/dev/null 2>&1
+}
+
+# The Wine loader for a Windows preset's programs.
+wine_loader() {
+  if [ "$1" = win64 ]; then echo /usr/lib/wine/wine64; else echo /usr/lib/wine/wine; fi
 }
