@@ -152,29 +152,29 @@ void Click(HWND button, const std::string& what) {
   if (!PostMessageA(button, BM_CLICK, 0, 0)) Fail("could not post the click on " + what);
 }
 
+// Named callbacks rather than lambdas: a lambda's function pointer does not
+// take the CALLBACK calling convention that 32-bit Windows asks for.
+BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK AddWindowOfProgram(HWND window, LPARAM list) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == g_program.dwProcessId) AddWindow(window, list);
+  return TRUE;
+}
+
 std::vector<HWND> ChildrenOf(HWND parent) {
   std::vector<HWND> children;
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(parent, AddWindow, reinterpret_cast<LPARAM>(&children));
   return children;
 }
 
 std::vector<HWND> TopLevelWindowsOfProgram() {
   std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND window, LPARAM list) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == g_program.dwProcessId)
-          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumWindows(AddWindowOfProgram, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 
