@@ -52,9 +52,6 @@ class TextFile {
 
   void Close();
 
-  TextFileMode Mode() const { return mode_; }
-  const std::string& Path() const { return path_; }
-
  private:
   bool FillBuffer();
   void EndInputAtBlockStartCtrlZ();
