@@ -43,9 +43,74 @@ build_preset() {
 }
 
 # The Windows build this machine can run: the shipped 32-bit one, or where
-# 32-bit code cannot run, the same sources built for 64-bit Windows.
+# 32-bit code cannot run even emulated, the same sources built for 64-bit
+# Windows. Call ensure_32_bit_code first to set up the emulation.
 windows_preset() {
   if runs_32_bit_code; then echo win32; else echo win64; fi
+}
+
+# Where the kernel runs no 32-bit x86 code (some virtual machines' kernels,
+# this project's CI among them), has it hand such programs to QEMU's
+# user-mode emulator, under which 32-bit Wine runs unchanged. Needs root; a
+# machine that runs 32-bit code already is left alone. Fails, saying why,
+# where the emulation cannot be had.
+ensure_32_bit_code() {
+  runs_32_bit_code && return 0
+  [ "$(dpkg --print-architecture)" = amd64 ] || return 1
+  say "this kernel runs no 32-bit code: registering QEMU's i386 emulator with binfmt_misc"
+  ensure_recent_qemu && register_i386_emulator && runs_32_bit_code
+}
+
+# QEMU before 8.1 walks the whole 32-bit address space page by page whenever
+# the guest maps memory without a fixed address, which Wine does thousands of
+# times: about 70 s of CPU per Wine start, against a third of a second since.
+# Debian 12 has 7.2, so there the emulator comes from Debian's backports.
+ensure_recent_qemu() {
+  qemu_is_recent && return 0
+  local suite=()
+  if [ "$(os_codename)" = bookworm ]; then
+    ensure_backports bookworm-backports
+    suite=(-t bookworm-backports)
+  fi
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends \
+    "${suite[@]}" qemu-user >/dev/null || return 1
+  qemu_is_recent || { say "qemu-i386 is older than 8.1, too slow for Wine"; return 1; }
+}
+
+qemu_is_recent() {
+  local version
+  version=$(/usr/bin/qemu-i386 --version 2>/dev/null | sed -n 's/^qemu-i386 version \([0-9.]*\).*/\1/p')
+  [ -n "$version" ] && printf '8.1\n%s\n' "$version" | sort -C -V
+}
+
+os_codename() {
+  (. /etc/os-release && echo "${VERSION_CODENAME:-}")
+}
+
+# Adds Debian's backports suite to apt's sources unless one names it. Its
+# packages are pinned below the release's, so only what asks for it by name
+# comes from there.
+ensure_backports() {
+  local suite=$1
+  grep -rqs -- "$suite" /etc/apt/sources.list /etc/apt/sources.list.d && return 0
+  say "adding Debian's $suite to apt's sources, for qemu-user"
+  printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' "Suites: $suite" \
+    'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+    as_root tee "/etc/apt/sources.list.d/$suite.sources" >/dev/null
+  as_root apt-get update -qq
+}
+
+# One binfmt_misc entry for 32-bit little-endian x86 ELF executables and
+# shared objects (e_machine 3). Flag F opens the emulator now, so it serves
+# programs in any mount namespace or chroot too. An earlier entry of the same
+# name that does not work (an old or missing emulator) is replaced.
+register_i386_emulator() {
+  local misc=/proc/sys/fs/binfmt_misc
+  [ -e "$misc/register" ] || as_root mount -t binfmt_misc binfmt_misc "$misc" || return 1
+  [ -e "$misc/qemu-i386" ] && { echo -1 | as_root tee "$misc/qemu-i386" >/dev/null; }
+  local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+  local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+  printf '%s' ":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386:F" | as_root tee "$misc/register" >/dev/null
 }
 
 # Whether this machine can execute 32-bit x86 programs, which 32-bit Wine
