@@ -1,5 +1,5 @@
 # Windows builds run their tests under Wine, in a prefix inside the build tree
-# that the fixture test "wine_prefix" makes afresh at the start of every run.
+# that the fixture test "wine_prefix" makes on the first run and later runs reuse.
 if(NOT WIN32)
   return()
 endif()
