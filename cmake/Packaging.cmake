@@ -63,7 +63,7 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # Notepad of older Windows shows only CR LF line ends.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
-    ${CMAKE_BINARY_DIR}/README.txt COPYONLY NEWLINE_STYLE CRLF)
+    ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 else()
   set(CPACK_GENERATOR DEB)
