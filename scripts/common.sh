@@ -123,3 +123,20 @@ runs_32_bit_code() {
 wine_loader() {
   if [ "$1" = win64 ]; then echo /usr/lib/wine/wine64; else echo /usr/lib/wine/wine; fi
 }
+
+# scripts/package and scripts/check-package: CPack's .deb needs dpkg-shlibdeps
+# (dpkg-dev) and file; the checks read the package as a user's system would.
+package_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 dpkg-dev file lintian
+  desktop-file-utils man-db unzip)
+
+# Makes a preset's package with CPack from its last build into a folder of its
+# own, emptied first, and prints the package's path: the .deb of native, the
+# zip of a Windows preset.
+make_package() {
+  local preset=$1 folder=$2
+  say "packaging $preset"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  (cd "$repo_root/build/$preset" && cpack -B "$folder" >/dev/null)
+  find "$folder" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' \)
+}

@@ -18,6 +18,11 @@ class TApplication {
 
   void Initialize() {}
 
+  // The arguments the program was started with, after its own name: the
+  // files a file manager or "Open with" hands it.
+  const std::vector<std::string>& Params() const { return params_; }
+  void SetParams(std::vector<std::string> params) { params_ = std::move(params); }
+
   const std::string& Title() const { return title_; }
   // The title names the program on the task bar and captions its error boxes.
   void SetTitle(std::string_view title);
@@ -51,6 +56,7 @@ class TApplication {
 
   Backend& backend_;
   std::string title_;
+  std::vector<std::string> params_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* main_form_ = nullptr;
   int exit_code_ = 0;

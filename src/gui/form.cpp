@@ -92,6 +92,10 @@ std::vector<TControl*> TForm::Controls() const {
 
 void TForm::Close() { Application->GetBackend().CloseForm(*this); }
 
+void TForm::DropFiles(const std::vector<std::string>& files) {
+  if (OnDropFiles) OnDropFiles(this, files);
+}
+
 bool TForm::SetDesignProperty(const DesignProperty& property) {
   if (property.name == "Font.Name") {
     font_.name = property.value;

@@ -48,11 +48,18 @@ class PublishedNames {
   std::vector<MethodSlot> methods_;
 };
 
+// A handler of files dropped on a form: their full paths, in the order the
+// platform gives them.
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
+
 // A top-level window made from a design. A form class names its design and
 // publishes the fields and methods the design binds by name.
 class TForm : public TControl {
  public:
   TNotifyEvent OnCreate;
+  // A form with this handler takes files dropped on its window; one without
+  // it refuses them, and the pointer says so while files are dragged over it.
+  TDropFilesEvent OnDropFiles;
 
   virtual const DesignObject& Design() const = 0;
 
@@ -65,6 +72,8 @@ class TForm : public TControl {
   std::vector<TControl*> Controls() const;
   const TFont& Font() const { return font_; }
   void Close();
+  // What the backend calls, through TApplication::Dispatch, for a drop.
+  void DropFiles(const std::vector<std::string>& files);
 
   bool SetDesignProperty(const DesignProperty& property) override;
   bool SetDesignEvent(std::string_view event, TNotifyEvent handler) override;

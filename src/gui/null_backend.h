@@ -41,4 +41,8 @@ class NullBackend : public Backend {
     error_boxes.push_back({text, caption});
   }
   std::string ProgramPath() override { return program_path; }
+
+  // Drops `files` on the form's window as a desktop would: a form without a
+  // handler for drops does not take them.
+  void Drop(TForm& form, const std::vector<std::string>& files);
 };

@@ -37,6 +37,11 @@ bool TOpenDialog::Execute() {
   return true;
 }
 
+// The filter and the read-only choice stay as the last opening left them.
+void TOpenDialog::Select(std::vector<std::string> files) {
+  TakeAnswer({std::move(files), filter_index_, HasOption(TOpenOption::ofReadOnly)});
+}
+
 // The next opening starts where this one ended: at the first file chosen,
 // with the same filter and read-only choice.
 void TOpenDialog::TakeAnswer(const OpenDialogAnswer& answer) {

@@ -31,6 +31,9 @@ class TOpenDialog : public TComponent {
   // Shows the dialog modally; true when the user confirmed a selection. The
   // list of files is emptied first, so a cancel leaves it empty.
   bool Execute();
+  // Takes files chosen without the dialog, given to the program or dropped on
+  // its window, as if the user had confirmed them in it.
+  void Select(std::vector<std::string> files);
 
   const std::vector<std::string>& Files() const { return files_; }
   const std::string& FileName() const { return file_name_; }

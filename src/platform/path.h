@@ -14,4 +14,17 @@ std::size_t FileNameStart(std::string_view path);
 // the root itself ("C:\", "/").
 std::string FolderWithoutFinalDelimiter(std::string_view folder);
 
+// `name` as a full path: a relative name is taken from the current folder.
+// The name need not exist.
+std::string FullPath(std::string_view name);
+
+// Whether `path` names an existing folder.
+bool IsFolder(std::string_view path);
+
+// The folder where a program kept in `program_folder` first looks for the
+// user's files. A program run from its build or unpacked from an archive
+// keeps them beside it; a system's own program folder (/usr/bin) holds none,
+// and there the current folder is taken instead.
+std::string DocumentStartFolder(std::string_view program_folder);
+
 }  // namespace platform

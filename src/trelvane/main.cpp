@@ -1,12 +1,14 @@
 #include "gui/platform_backend.h"
 #include "unit1/unit1.h"
 
-int main() {
+// The arguments are the files to start with, as a file manager names them.
+int main(int argc, char** argv) {
   std::unique_ptr<Backend> backend = CreatePlatformBackend();
   TApplication application(*backend);
   Application = &application;
 
   Application->Initialize();
+  Application->SetParams({argv + 1, argv + argc});
   Application->SetTitle("Trelvane");
   Application->CreateForm(Form1);
   Application->Run();

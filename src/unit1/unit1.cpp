@@ -20,15 +20,45 @@ void TForm1::Publish(PublishedNames& names) {
   names.Method("bConvClick", [this](TObject* Sender) { bConvClick(Sender); });
 }
 
-// The dialog starts in the program's own folder.
+// The dialog starts in the program's own folder, or where that is the
+// system's, in the current one. Files the program was started with, as file
+// managers and "Open with" start it, are the first selection; files dropped
+// on the window later are selections too.
 void TForm1::FormCreate(TObject*) {
   const std::string program = Application->ExeName();
-  opdSel->SetInitialDir(std::string_view(program).substr(0, platform::FileNameStart(program)));
+  const std::string_view folder =
+      std::string_view(program).substr(0, platform::FileNameStart(program));
+  opdSel->SetInitialDir(platform::DocumentStartFolder(folder));
+  OnDropFiles = [this](TObject* Sender, const std::vector<std::string>& Files) {
+    FormDropFiles(Sender, Files);
+  };
+  SelectGivenFiles(Application->Params());
 }
 
 // A cancelled dialog leaves the list empty and the rest as it was.
 void TForm1::Button1Click(TObject*) {
   if (!opdSel->Execute()) return;
+  ShowSelection();
+}
+
+void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) {
+  SelectGivenFiles(Files);
+}
+
+// Names given to the window count as confirmed in the dialog. A folder is no
+// file to convert and is left out; with nothing left the window stays as it was.
+void TForm1::SelectGivenFiles(const std::vector<std::string>& names) {
+  std::vector<std::string> files;
+  for (const std::string& name : names) {
+    std::string path = platform::FullPath(name);
+    if (!platform::IsFolder(path)) files.push_back(std::move(path));
+  }
+  if (files.empty()) return;
+  opdSel->Select(std::move(files));
+  ShowSelection();
+}
+
+void TForm1::ShowSelection() {
   bConv->SetEnabled(true);
   stInf->SetCaption(std::to_string(opdSel->Files().size()) + " file(s) selected");
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "gui/gui.h"
 
 // The program's one window: choose files, choose the direction, convert.
@@ -15,11 +18,16 @@ class TForm1 : public TForm {
   void Button1Click(TObject* Sender);
   void FormCreate(TObject* Sender);
   void bConvClick(TObject* Sender);
+  void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
 
   const DesignObject& Design() const override;
 
  protected:
   void Publish(PublishedNames& names) override;
+
+ private:
+  void SelectGivenFiles(const std::vector<std::string>& names);
+  void ShowSelection();
 };
 
 extern TForm1* Form1;

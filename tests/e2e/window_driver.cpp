@@ -1,5 +1,7 @@
 // window_driver: runs trelvane.exe and works its window the way a user would,
 // through the messages the controls answer to, checking each state on the way.
+// A second start names files on the command line, as Explorer's "Open with"
+// and "Send To" do, and drops files on the window.
 //
 // usage: window_driver [--pause-dir FOLDER] TRELVANE_EXE WORK_FOLDER
 //
@@ -14,6 +16,8 @@
 #include "platform/win32/windows_api.h"
 // After windows_api.h, which brings in <windows.h>.
 #include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -408,6 +412,7 @@ void PrepareWorkFolder(const std::string& folder) {
     WriteFile(Join(folder, sample.name), sample.source);
     DeleteFileA(Join(folder, std::string("OEM_") + sample.name).c_str());
     DeleteFileA(Join(folder, std::string("ANSI_") + sample.name).c_str());
+    DeleteFileA(Join(folder, std::string("ANSI_OEM_") + sample.name).c_str());
   }
   DeleteFileA(Join(folder, kMissingName).c_str());
   DeleteFileA(Join(folder, std::string("OEM_") + kMissingName).c_str());
@@ -430,15 +435,113 @@ void PauseAt(const std::string& name, std::initializer_list<HWND> shown) {
       "the go-ahead " + go, [&go] { return FileExists(go); }, kPauseTimeoutMs);
 }
 
-void Launch(const std::string& program) {
+// Starts the program with `args` after its name, in `current_folder` when one is given.
+void Launch(const std::string& program, const std::vector<std::string>& args = {},
+            const std::string& current_folder = {}) {
   std::string command_line = "\"" + program + "\"";
+  for (const std::string& arg : args) command_line += " \"" + arg + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
+  const char* folder = current_folder.empty() ? nullptr : current_folder.c_str();
   if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &g_program)) {
+                      folder, &startup, &g_program)) {
     Fail("could not start " + program + " (error " + std::to_string(GetLastError()) + ")");
   }
-  Say("  started " + program + " (process " + std::to_string(g_program.dwProcessId) + ")");
+  Say("  started " + command_line + " (process " + std::to_string(g_program.dwProcessId) + ")");
+}
+
+// Drops `paths` on the window as Explorer does: a WM_DROPFILES whose handle
+// holds a DROPFILES block, the ANSI names after it, each ended by a zero and
+// the list by one more. The block is made in the program's own memory, where
+// its DragQueryFile reads it: a global handle of this process would mean
+// nothing there. Memory from VirtualAllocEx is a valid fixed global handle to
+// Wine's GlobalLock; the program's DragFinish does not get it back, which
+// costs a page until the program ends.
+void DropFiles(HWND window, const std::vector<std::string>& paths) {
+  std::string block(sizeof(DROPFILES), '\0');
+  for (const std::string& path : paths) block += path + '\0';
+  block += '\0';
+  DROPFILES header = {};
+  header.pFiles = sizeof(DROPFILES);
+  header.fWide = FALSE;
+  block.replace(0, sizeof header, reinterpret_cast<const char*>(&header), sizeof header);
+  void* remote = VirtualAllocEx(g_program.hProcess, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  if (remote == nullptr ||
+      !WriteProcessMemory(g_program.hProcess, remote, block.data(), block.size(), nullptr)) {
+    Fail("could not put the dropped names into the program's memory");
+  }
+  Say("  drop " + std::to_string(paths.size()) + " name(s) on the window");
+  if (!PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0)) {
+    Fail("could not post WM_DROPFILES");
+  }
+}
+
+// What the program writes for a source in the other direction's result:
+// the same lines, each ended by CR LF.
+std::string WithCrLfLines(std::string_view text) {
+  std::string lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.append(line).append("\r\n");
+    start = end + 1;
+  }
+  return lines;
+}
+
+void CloseAndCheckExitCode(const MainWindow& main) {
+  if (!PostMessageA(main.window, WM_CLOSE, 0, 0)) Fail("could not post WM_CLOSE");
+  if (WaitForSingleObject(g_program.hProcess, kWindowTimeoutMs) != WAIT_OBJECT_0) {
+    Fail("the program did not end after its window was closed");
+  }
+  DWORD exit_code = 1;
+  GetExitCodeProcess(g_program.hProcess, &exit_code);
+  CloseHandle(g_program.hThread);
+  CloseHandle(g_program.hProcess);
+  g_program = {};
+  CheckEqual(exit_code, 0, "the exit code");
+}
+
+// The OEM_ results of the first start are converted back by a second one:
+// named by their relative names on the command line, then one of them
+// dropped on the window beside the folder itself, which the window ignores.
+void CheckFilesGivenToTheWindow(const std::string& program, const std::string& folder) {
+  Step("start with two files on the command line");
+  Launch(program, {"OEM_a.txt", "OEM_b.txt"}, folder);
+  const MainWindow main = FindMainWindow();
+  WaitForStatus(main.status, "2 file(s) selected");
+  Check(IsWindowEnabled(main.convert), "\"Convert\" is enabled");
+  Check((ExStyleOf(main.window) & WS_EX_ACCEPTFILES) != 0, "the window takes dropped files");
+  Click(main.convert, "\"Convert\"");
+  WaitForStatus(main.status, "Work complete");
+  for (const Sample& sample : {kSamples[0], kSamples[1]}) {
+    CheckBytes(Join(folder, std::string("ANSI_OEM_") + sample.name), WithCrLfLines(sample.source));
+  }
+
+  Step("drop a file and a folder on the window");
+  const std::string dropped = Join(folder, "OEM_b.txt");
+  DeleteFileA(Join(folder, "ANSI_OEM_a.txt").c_str());
+  DeleteFileA(Join(folder, "ANSI_OEM_b.txt").c_str());
+  DropFiles(main.window, {dropped, folder});
+  WaitForStatus(main.status, "1 file(s) selected");
+  Click(main.convert, "\"Convert\"");
+  WaitForStatus(main.status, "Work complete");
+  CheckBytes(Join(folder, "ANSI_OEM_b.txt"), WithCrLfLines(kSamples[1].source));
+  Check(!FileExists(Join(folder, "ANSI_OEM_a.txt")), "OEM_a.txt was not converted again");
+
+  Step("the open dialog starts at the dropped file");
+  Click(main.select, "\"Select files...\"");
+  HWND dialog = WaitForDialog("the open dialog", main.window, nullptr);
+  CheckEqual(TextOf(FileNameEdit(dialog)), "OEM_b.txt", "the dialog's file name");
+  Click(GetDlgItem(dialog, IDCANCEL), "Cancel");
+  WaitUntilClosed(dialog, "the open dialog");
+
+  Step("close");
+  CloseAndCheckExitCode(main);
 }
 
 int Usage() {
@@ -531,16 +634,9 @@ int main(int argc, char** argv) {
         std::string("no OEM_") + kMissingName + " was made");
 
   Step("close");
-  if (!PostMessageA(main.window, WM_CLOSE, 0, 0)) Fail("could not post WM_CLOSE");
-  if (WaitForSingleObject(g_program.hProcess, kWindowTimeoutMs) != WAIT_OBJECT_0) {
-    Fail("the program did not end after its window was closed");
-  }
-  DWORD exit_code = 1;
-  GetExitCodeProcess(g_program.hProcess, &exit_code);
-  CloseHandle(g_program.hThread);
-  CloseHandle(g_program.hProcess);
-  g_program = {};
-  CheckEqual(exit_code, 0, "the exit code");
+  CloseAndCheckExitCode(main);
+
+  CheckFilesGivenToTheWindow(program, folder);
 
   Say("PASSED");
   return 0;

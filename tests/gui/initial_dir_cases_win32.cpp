@@ -8,6 +8,7 @@ const std::vector<InitialDirCase>& InitialDirCases() {
       {"C:trelvane.exe", "C:"},
       {"\\\\srv\\share\\trelvane.exe", "\\\\srv\\share"},
       {"trelvane.exe", ""},
+      {"C:\\Windows\\System32\\trelvane.exe", "C:\\Windows\\System32"},
   };
   return cases;
 }

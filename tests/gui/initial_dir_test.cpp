@@ -1,4 +1,5 @@
-// The open dialog starts in the program's own folder.
+// The open dialog starts in the program's own folder, unless that is a
+// system folder of Linux.
 #include <gtest/gtest.h>
 
 #include "gui/null_backend.h"

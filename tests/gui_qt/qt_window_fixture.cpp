@@ -4,9 +4,12 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-QtWindowTest::QtWindowTest() {
+QtWindowTest::QtWindowTest(const std::vector<std::string>& names_in_folder) {
   Application = &application_;
   Application->SetTitle("Trelvane");
+  std::vector<std::string> params;
+  for (const std::string& name : names_in_folder) params.push_back(folder_.File(name));
+  Application->SetParams(params);
   Application->CreateForm(form_);
   Form1 = form_;
   form_->opdSel->SetInitialDir(folder_.Path().string());

@@ -18,7 +18,10 @@
 // its open dialog starting in a temporary folder.
 class QtWindowTest : public testing::Test {
  protected:
-  QtWindowTest();
+  QtWindowTest() : QtWindowTest({}) {}
+  // The program started as `trelvane FOLDER/NAME...`, the names in the
+  // temporary folder.
+  explicit QtWindowTest(const std::vector<std::string>& names_in_folder);
   ~QtWindowTest() override;
 
   QWidget* Window() const { return backend_.WindowOf(*form_); }

@@ -21,6 +21,7 @@ FormWindow::FormWindow(TForm& form) : form_(form), window_(std::make_unique<QWid
   MakeControlPeers();
   FitFontToCaptions(scale(kSmallestFontPixels));
   ChainTabStops();
+  AcceptDrops();
 }
 
 void FormWindow::Show() {
@@ -64,6 +65,15 @@ void FormWindow::ChainTabStops() {
       previous = stop;
     }
   }
+}
+
+// Files dropped anywhere on the window reach the form: a control takes no
+// drops of its own, so Qt hands them to the window.
+void FormWindow::AcceptDrops() {
+  if (!form_.OnDropFiles) return;
+  drop_filter_ = std::make_unique<FileDropFilter>(form_);
+  window_->installEventFilter(drop_filter_.get());
+  window_->setAcceptDrops(true);
 }
 
 void FormWindow::FocusFirstControl() {

@@ -6,6 +6,7 @@
 
 #include "gui/form.h"
 #include "gui/qt/control_peer_qt.h"
+#include "gui/qt/file_drop_filter.h"
 #include "gui/qt/form_peer.h"
 
 // A form's top-level window with a widget per control at the design's
@@ -29,9 +30,11 @@ class FormWindow {
   void FitFontToCaptions(int smallest_pixel_size);
   void ChainTabStops();
   void FocusFirstControl();
+  void AcceptDrops();
 
   TForm& form_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<FormPeer> form_peer_;
   std::vector<std::unique_ptr<QtControlPeer>> control_peers_;
+  std::unique_ptr<FileDropFilter> drop_filter_;
 };

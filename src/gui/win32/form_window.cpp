@@ -1,7 +1,9 @@
 #include "gui/win32/form_window.h"
 
+#include "gui/application.h"
 #include "gui/win32/command_target.h"
 #include "gui/win32/control_peers.h"
+#include "gui/win32/dropped_files.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ void FormWindow::CreateWindowOfForm(HWND owner) {
                   MulDiv(bounds.left, dpi_, 96), MulDiv(bounds.top, dpi_, 96),
                   MulDiv(bounds.width, dpi_, 96), MulDiv(bounds.height, dpi_, 96), owner, nullptr,
                   GetModuleHandleA(nullptr), this);
+  // Only a form that handles drops takes them; elsewhere the pointer shows
+  // that a drop is refused.
+  if (form_.OnDropFiles) DragAcceptFiles(hwnd_, TRUE);
 }
 
 // Windows are made in tab order, and the dialog manager tabs in window order.
@@ -108,6 +113,9 @@ LRESULT FormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     case WM_ACTIVATE:
       if (OnActivate(wparam)) return 0;
       break;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wparam));
+      return 0;
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
@@ -133,6 +141,11 @@ void FormWindow::PressFocusedButton() {
   const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
   if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return;
   if (CommandTarget* target = CommandTargetOf(focus)) target->Command(focus, BN_CLICKED);
+}
+
+void FormWindow::OnDropFiles(HDROP drop) {
+  const std::vector<std::string> files = TakeDroppedFiles(drop);
+  Application->Dispatch([this, &files] { form_.DropFiles(files); });
 }
 
 // As in a dialog, coming back to the form puts the focus back on the control

@@ -5,6 +5,7 @@
 
 #include "gui/form.h"
 #include "gui/win32/child_site.h"
+#include "gui/win32/dropped_files.h"
 
 // A TForm as a top-level window of its own class, with a widget for each of
 // its controls, made in tab order. Closing the main form ends the program's
@@ -32,6 +33,7 @@ class FormWindow : public ControlPeer {
   void OnCommand(WPARAM wparam, LPARAM lparam);
   void PressFocusedButton();
   bool OnActivate(WPARAM wparam);
+  void OnDropFiles(HDROP drop);
   void FocusFirstControl();
   void OnDestroy();
 

@@ -34,4 +34,29 @@ std::string FolderWithoutFinalDelimiter(std::string_view folder) {
   return std::string(folder);
 }
 
+// GetFullPathNameA takes the current folder for a relative name and leaves
+// out "." and ".." as Explorer would. A buffer too small gets the size needed.
+std::string FullPath(std::string_view name) {
+  const std::string relative(name);
+  std::string full(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(full.size());
+    const DWORD length = GetFullPathNameA(relative.c_str(), size, full.data(), nullptr);
+    if (length == 0) return relative;
+    if (length < size) return full.substr(0, length);
+    full.resize(length);
+  }
+}
+
+bool IsFolder(std::string_view path) {
+  const DWORD attributes = GetFileAttributesA(std::string(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A Windows program is unpacked where its user wants it, and its files are
+// often kept beside it: the program's folder is always the one.
+std::string DocumentStartFolder(std::string_view program_folder) {
+  return FolderWithoutFinalDelimiter(program_folder);
+}
+
 }  // namespace platform
