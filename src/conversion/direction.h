@@ -13,5 +13,11 @@ Direction DirectionFromItemIndex(int item_index);
 // The result's file name prefix: it names the code page of the result.
 std::string_view ResultPrefix(Direction direction);
 
-// Translates one line in place, one byte out for each byte in.
-void TranslateLine(Direction direction, char* bytes, std::size_t count);
+// Translates `count` bytes from `from` into `to`, one byte out for each byte
+// in; `from` and `to` are the same buffer or do not overlap.
+void Translate(Direction direction, const char* from, char* to, std::size_t count);
+
+// How many of the `count` bytes, which begin at a character, are whole
+// characters of the page `direction` translates from: all, or one fewer when
+// the last opens a two-byte character, which must not be translated alone.
+std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t count);

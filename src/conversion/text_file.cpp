@@ -10,15 +10,15 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-// Appends [begin, end) to `line` without its CRs.
-void AppendWithoutCr(std::string& line, const char* begin, const char* end) {
-  while (begin < end) {
-    auto cr =
-        static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
-    const char* stop = cr != nullptr ? cr : end;
-    line.append(begin, stop);
-    begin = cr != nullptr ? cr + 1 : end;
-  }
+// The first CR or LF of [begin, end), or `end`. CRs are rare, so the line end
+// is found first and only the line before it searched for a CR.
+const char* FindCrOrLf(const char* begin, const char* end) {
+  auto size = static_cast<std::size_t>(end - begin);
+  auto lf = static_cast<const char*>(std::memchr(begin, '\n', size));
+  const char* stop = lf != nullptr ? lf : end;
+  auto cr =
+      static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)));
+  return cr != nullptr ? cr : stop;
 }
 
 }  // namespace
@@ -42,6 +42,7 @@ void TextFile::OpenForOutput() {
   CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
   mode_ = TextFileMode::kOutput;
   end_ = 0;
+  line_open_ = false;
 }
 
 bool TextFile::AtEnd() {
@@ -49,19 +50,19 @@ bool TextFile::AtEnd() {
   return buffer_[position_] == kCtrlZ;
 }
 
-void TextFile::ReadLine(std::string& line) {
-  line.clear();
+bool TextFile::ReadStretch(std::string_view& stretch) {
   while (position_ < end_ || FillBuffer()) {
     const char* begin = buffer_.data() + position_;
-    const char* stop = buffer_.data() + end_;
-    auto lf = static_cast<const char*>(std::memchr(begin, '\n', end_ - position_));
-    AppendWithoutCr(line, begin, lf != nullptr ? lf : stop);
-    if (lf != nullptr) {
-      position_ = static_cast<std::size_t>(lf - buffer_.data()) + 1;
-      return;
+    const char* stop = FindCrOrLf(begin, buffer_.data() + end_);
+    if (stop != begin) {
+      stretch = {begin, static_cast<std::size_t>(stop - begin)};
+      position_ += stretch.size();
+      return true;
     }
-    position_ = end_;
+    ++position_;  // a CR is dropped, an LF ends the line
+    if (*begin == '\n') return false;
   }
+  return false;
 }
 
 // Reads the next buffer-full; false once the input has ended. A broken pipe
@@ -92,46 +93,48 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
   }
 }
 
-void TextFile::WriteLine(std::string_view line) {
-  // Most lines fit in what is left of the buffer: one copy and the line end.
-  // A line that would fill the buffer exactly goes through Put, which writes
-  // the buffer out as soon as it is full.
-  if (buffer_.size() - end_ > line.size() + 2) {
-    char* out = buffer_.data() + end_;
-    std::memcpy(out, line.data(), line.size());
-    out[line.size()] = '\r';
-    out[line.size() + 1] = '\n';
-    end_ += line.size() + 2;
-    return;
-  }
-  Put(line.data(), line.size());
-  Put("\r\n", 2);
+void TextFile::BeginLine() {
+  line_open_ = true;
+  line_start_ = end_;
 }
 
-void TextFile::Put(const char* data, std::size_t size) {
-  while (size > 0) {
-    std::size_t count = std::min(size, buffer_.size() - end_);
-    std::memcpy(buffer_.data() + end_, data, count);
-    end_ += count;
-    data += count;
-    size -= count;
-    if (end_ == buffer_.size()) CheckIo(WriteOutBuffer());
+std::span<char> TextFile::Room() { return {buffer_.data() + end_, buffer_.size() - end_}; }
+
+void TextFile::Commit(std::size_t count) {
+  end_ += count;
+  if (end_ == buffer_.size()) CheckIo(WriteOutBuffer());
+}
+
+void TextFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t count = std::min(bytes.size(), buffer_.size() - end_);
+    std::memcpy(buffer_.data() + end_, bytes.data(), count);
+    bytes.remove_prefix(count);
+    Commit(count);
   }
+}
+
+void TextFile::EndLine() {
+  Write("\r\n");
+  line_open_ = false;
 }
 
 // The buffer counts as written even when the write fails, so releasing the
 // file afterwards does not try the same bytes again.
 platform::OsError TextFile::WriteOutBuffer() {
+  line_start_ = 0;
   std::size_t count = std::exchange(end_, 0);
   return count == 0 ? platform::kSuccess : platform::WriteToFile(handle_, buffer_.data(), count);
 }
 
 void TextFile::Close() { CheckIo(Release()); }
 
-// Closes an open file, writing out what is left of the output first; the
-// handle is given up even when that fails. Returns the first failure.
+// Closes an open file, writing out what is left of the output first, but for
+// a line that a failure cut short; the handle is given up even when writing
+// fails. Returns the first failure.
 platform::OsError TextFile::Release() {
   if (mode_ == TextFileMode::kClosed) return platform::kSuccess;
+  if (line_open_) end_ = line_start_;
   platform::OsError error = mode_ == TextFileMode::kOutput ? WriteOutBuffer() : platform::kSuccess;
   platform::OsError close_error = platform::CloseFile(handle_);
   handle_ = platform::kNoFile;

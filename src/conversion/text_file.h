@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ inline constexpr std::size_t kMaxTextFilePathLength = 259;
 
 enum class TextFileMode { kClosed, kInput, kOutput };
 
-// A buffered text file with CR LF line ends, read line by line or written
-// line by line. Every failed operation raises EInOutError at once.
+// A buffered text file with CR LF line ends, read or written a stretch of a
+// line at a time, so that a line of any length passes through the buffer
+// alone. Every failed operation raises EInOutError at once.
 //
 // Reading: LF ends a line; every CR is dropped (so CR LF and CR CR LF end a
 // line too, and a lone CR vanishes); at the start of a line, Ctrl+Z or the end
@@ -45,17 +47,27 @@ class TextFile {
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
-  // Reads the next line into `line` and consumes its line end.
-  void ReadLine(std::string& line);
+  // Inside a line: the next stretch of it, straight from the buffer and valid
+  // until the next call: the bytes up to the next CR, the line end or the
+  // buffer's end. False once the line has ended, its line end consumed.
+  bool ReadStretch(std::string_view& stretch);
 
-  void WriteLine(std::string_view line);
+  // A line begins. Should a failure stop the work before EndLine, the part of
+  // the line still in the buffer is not written: a line cut short stays out
+  // of the result, but for the blocks of a long line already in the file.
+  void BeginLine();
+  // The free end of the buffer, never empty: fill a prefix, then Commit it.
+  std::span<char> Room();
+  void Commit(std::size_t count);
+  void Write(std::string_view bytes);
+  // Ends the line with CR LF.
+  void EndLine();
 
   void Close();
 
  private:
   bool FillBuffer();
   void EndInputAtBlockStartCtrlZ();
-  void Put(const char* data, std::size_t size);
   platform::OsError WriteOutBuffer();
   platform::OsError Release();
 
@@ -69,4 +81,7 @@ class TextFile {
   // File offset of buffer_[0] while reading.
   std::uint64_t buffer_offset_ = 0;
   bool input_ended_ = false;
+  // Output: where the unfinished line begins in the buffer, while one is.
+  bool line_open_ = false;
+  std::size_t line_start_ = 0;
 };

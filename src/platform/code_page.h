@@ -12,8 +12,16 @@ struct CodePagePair {
 
 CodePagePair SystemCodePages();
 
-// Translate `count` bytes in place, one byte out for each byte in.
-void OemToAnsiInPlace(char* bytes, std::size_t count);
-void AnsiToOemInPlace(char* bytes, std::size_t count);
+// Translate `count` bytes from `from` into `to`, one byte out for each byte
+// in. `from` and `to` are either the same buffer or do not overlap.
+void OemToAnsi(const char* from, char* to, std::size_t count);
+void AnsiToOem(const char* from, char* to, std::size_t count);
+
+// How many of the `count` bytes, which begin at a character, form whole
+// characters of the OEM (ANSI) page: all of them, or on a double-byte page one
+// fewer when the last byte opens a two-byte character. Such a byte translates
+// differently alone than with the byte after it.
+std::size_t WholeOemCharacters(const char* bytes, std::size_t count);
+std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/code_page.h"
 #include "platform/code_page_tables/code_page_tables.h"
@@ -21,10 +22,16 @@ const CodePageTable* SystemTable() {
   return table;
 }
 
-void TranslateWith(const unsigned char (&table)[256], char* bytes, std::size_t count) {
+void TranslateWith(const unsigned char (&table)[256], const char* from, char* to,
+                   std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = static_cast<char>(table[static_cast<unsigned char>(bytes[i])]);
+    to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
   }
+}
+
+// A pair without a table translates nothing: the bytes arrive as they are.
+void Copy(const char* from, char* to, std::size_t count) {
+  if (from != to && count > 0) std::memcpy(to, from, count);
 }
 
 }  // namespace
@@ -34,12 +41,25 @@ CodePagePair SystemCodePages() {
   return pair;
 }
 
-void OemToAnsiInPlace(char* bytes, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) TranslateWith(table->oem_to_ansi, bytes, count);
+void OemToAnsi(const char* from, char* to, std::size_t count) {
+  if (const CodePageTable* table = SystemTable()) {
+    TranslateWith(table->oem_to_ansi, from, to, count);
+  } else {
+    Copy(from, to, count);
+  }
 }
 
-void AnsiToOemInPlace(char* bytes, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) TranslateWith(table->ansi_to_oem, bytes, count);
+void AnsiToOem(const char* from, char* to, std::size_t count) {
+  if (const CodePageTable* table = SystemTable()) {
+    TranslateWith(table->ansi_to_oem, from, to, count);
+  } else {
+    Copy(from, to, count);
+  }
 }
+
+// The pages with two-byte characters have no table here and translate
+// nothing, so cutting a character in two changes no byte.
+std::size_t WholeOemCharacters(const char*, std::size_t count) { return count; }
+std::size_t WholeAnsiCharacters(const char*, std::size_t count) { return count; }
 
 }  // namespace platform

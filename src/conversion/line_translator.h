@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "conversion/direction.h"
+#include "conversion/text_file.h"
+
+// Translates a line stretch by stretch straight into the result's buffer, so
+// a line is never gathered whole. The bytes come out as translating the whole
+// line at once gives them: on a double-byte page a character is never cut in
+// two, so a lead byte that ends a stretch waits for the byte after it.
+class LineTranslator {
+ public:
+  LineTranslator(TextFile& result, Direction direction);
+
+  void BeginLine();
+  void Write(std::string_view stretch);
+  // Translates a lead byte still waiting, alone as the line's last byte, and
+  // ends the line with CR LF.
+  void EndLine();
+
+ private:
+  std::size_t WriteWholeCharacters(std::string_view stretch);
+  void WriteCharacter(const char* bytes, std::size_t count);
+
+  TextFile& result_;
+  Direction direction_;
+  bool lead_waiting_ = false;
+  char lead_ = 0;
+};
