@@ -12,9 +12,9 @@ std::string_view ResultPrefix(Direction direction) {
 
 void Translate(Direction direction, const char* from, char* to, std::size_t count) {
   if (direction == Direction::kOemToAnsi) {
-    platform::OemToAnsi(from, to, count);
+    platform::TranslateOemToAnsi(from, to, count);
   } else {
-    platform::AnsiToOem(from, to, count);
+    platform::TranslateAnsiToOem(from, to, count);
   }
 }
 

@@ -14,8 +14,8 @@ CodePagePair SystemCodePages();
 
 // Translate `count` bytes from `from` into `to`, one byte out for each byte
 // in. `from` and `to` are either the same buffer or do not overlap.
-void OemToAnsi(const char* from, char* to, std::size_t count);
-void AnsiToOem(const char* from, char* to, std::size_t count);
+void TranslateOemToAnsi(const char* from, char* to, std::size_t count);
+void TranslateAnsiToOem(const char* from, char* to, std::size_t count);
 
 // How many of the `count` bytes, which begin at a character, form whole
 // characters of the OEM (ANSI) page: all of them, or on a double-byte page one

@@ -41,7 +41,7 @@ CodePagePair SystemCodePages() {
   return pair;
 }
 
-void OemToAnsi(const char* from, char* to, std::size_t count) {
+void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
   if (const CodePageTable* table = SystemTable()) {
     TranslateWith(table->oem_to_ansi, from, to, count);
   } else {
@@ -49,7 +49,7 @@ void OemToAnsi(const char* from, char* to, std::size_t count) {
   }
 }
 
-void AnsiToOem(const char* from, char* to, std::size_t count) {
+void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   if (const CodePageTable* table = SystemTable()) {
     TranslateWith(table->ansi_to_oem, from, to, count);
   } else {

@@ -54,11 +54,11 @@ std::size_t WholeCharacters(const LeadBytes& lead_bytes, const char* bytes, std:
 
 CodePagePair SystemCodePages() { return {GetOEMCP(), GetACP()}; }
 
-void OemToAnsi(const char* from, char* to, std::size_t count) {
+void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
   TranslateInPieces(OemToCharBuffA, from, to, count);
 }
 
-void AnsiToOem(const char* from, char* to, std::size_t count) {
+void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   TranslateInPieces(CharToOemBuffA, from, to, count);
 }
 
