@@ -10,15 +10,10 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-// The first CR or LF of [begin, end), or `end`. CRs are rare, so the line end
-// is found first and only the line before it searched for a CR.
-const char* FindCrOrLf(const char* begin, const char* end) {
-  auto size = static_cast<std::size_t>(end - begin);
-  auto lf = static_cast<const char*>(std::memchr(begin, '\n', size));
-  const char* stop = lf != nullptr ? lf : end;
-  auto cr =
-      static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)));
-  return cr != nullptr ? cr : stop;
+// The first `byte` of [begin, end), or `end`.
+const char* Find(const char* begin, const char* end, char byte) {
+  auto found = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
+  return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ bool TextFile::AtEnd() {
 bool TextFile::ReadStretch(std::string_view& stretch) {
   while (position_ < end_ || FillBuffer()) {
     const char* begin = buffer_.data() + position_;
-    const char* stop = FindCrOrLf(begin, buffer_.data() + end_);
+    const char* stop = FindCrOrLf();
     if (stop != begin) {
       stretch = {begin, static_cast<std::size_t>(stop - begin)};
       position_ += stretch.size();
@@ -63,6 +58,17 @@ bool TextFile::ReadStretch(std::string_view& stretch) {
     if (*begin == '\n') return false;
   }
   return false;
+}
+
+// The first CR or LF from the read position on, or the buffer's end. Where
+// the next CR lies is kept, as most files have none or one a line: the search
+// for it then costs once per buffer rather than once per line.
+const char* TextFile::FindCrOrLf() {
+  const char* begin = buffer_.data() + position_;
+  if (next_cr_ < position_) {
+    next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
+  }
+  return Find(begin, buffer_.data() + next_cr_, '\n');
 }
 
 // Reads the next buffer-full; false once the input has ended. A broken pipe
@@ -76,6 +82,8 @@ bool TextFile::FillBuffer() {
   if (error != platform::kErrorBrokenPipe) CheckIo(error);
   end_ = error == platform::kSuccess ? count : 0;
   EndInputAtBlockStartCtrlZ();
+  next_cr_ =
+      static_cast<std::size_t>(Find(buffer_.data(), buffer_.data() + end_, '\r') - buffer_.data());
   if (end_ == 0) input_ended_ = true;
   return end_ > 0;
 }
@@ -98,12 +106,8 @@ void TextFile::BeginLine() {
   line_start_ = end_;
 }
 
-std::span<char> TextFile::Room() { return {buffer_.data() + end_, buffer_.size() - end_}; }
-
-void TextFile::Commit(std::size_t count) {
-  end_ += count;
-  if (end_ == buffer_.size()) CheckIo(WriteOutBuffer());
-}
+// The buffer goes to the file as soon as it is full.
+void TextFile::WriteOutFullBuffer() { CheckIo(WriteOutBuffer()); }
 
 void TextFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -114,9 +118,15 @@ void TextFile::Write(std::string_view bytes) {
   }
 }
 
+// Most line ends fit what is left of the buffer and need no loop.
 void TextFile::EndLine() {
-  Write("\r\n");
   line_open_ = false;
+  if (buffer_.size() - end_ > 2) {
+    buffer_[end_++] = '\r';
+    buffer_[end_++] = '\n';
+    return;
+  }
+  Write("\r\n");
 }
 
 // The buffer counts as written even when the write fails, so releasing the

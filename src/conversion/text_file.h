@@ -57,8 +57,11 @@ class TextFile {
   // of the result, but for the blocks of a long line already in the file.
   void BeginLine();
   // The free end of the buffer, never empty: fill a prefix, then Commit it.
-  std::span<char> Room();
-  void Commit(std::size_t count);
+  std::span<char> Room() { return {buffer_.data() + end_, buffer_.size() - end_}; }
+  void Commit(std::size_t count) {
+    end_ += count;
+    if (end_ == buffer_.size()) WriteOutFullBuffer();
+  }
   void Write(std::string_view bytes);
   // Ends the line with CR LF.
   void EndLine();
@@ -67,7 +70,9 @@ class TextFile {
 
  private:
   bool FillBuffer();
+  const char* FindCrOrLf();
   void EndInputAtBlockStartCtrlZ();
+  void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
   platform::OsError Release();
 
@@ -81,6 +86,8 @@ class TextFile {
   // File offset of buffer_[0] while reading.
   std::uint64_t buffer_offset_ = 0;
   bool input_ended_ = false;
+  // Input: the position of the first CR at or after position_, or end_.
+  std::size_t next_cr_ = 0;
   // Output: where the unfinished line begins in the buffer, while one is.
   bool line_open_ = false;
   std::size_t line_start_ = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/code_page.h"
 #include "platform/code_page_tables/code_page_tables.h"
+#include "platform/posix/byte_table.h"
 
 namespace platform {
 namespace {
@@ -16,17 +17,20 @@ std::string_view CharacterLocaleName() {
   return {};
 }
 
-// Like Windows, the pages are the system's and are settled once per process.
-const CodePageTable* SystemTable() {
-  static const CodePageTable* const table = FindCodePageTable(SystemCodePages());
-  return table;
-}
+struct Translations {
+  explicit Translations(const CodePageTable& table)
+      : oem_to_ansi(table.oem_to_ansi), ansi_to_oem(table.ansi_to_oem) {}
+  ByteTable oem_to_ansi;
+  ByteTable ansi_to_oem;
+};
 
-void TranslateWith(const unsigned char (&table)[256], const char* from, char* to,
-                   std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
-  }
+// Like Windows, the pages are the system's and are settled once per process;
+// nullptr when the pair translates nothing. Prepared once and kept to the end.
+const Translations* SystemTranslations() {
+  static const CodePageTable* const table = FindCodePageTable(SystemCodePages());
+  static const Translations* const translations =
+      table != nullptr ? new Translations(*table) : nullptr;
+  return translations;
 }
 
 // A pair without a table translates nothing: the bytes arrive as they are.
@@ -42,16 +46,16 @@ CodePagePair SystemCodePages() {
 }
 
 void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) {
-    TranslateWith(table->oem_to_ansi, from, to, count);
+  if (const Translations* translations = SystemTranslations()) {
+    translations->oem_to_ansi.Translate(from, to, count);
   } else {
     Copy(from, to, count);
   }
 }
 
 void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) {
-    TranslateWith(table->ansi_to_oem, from, to, count);
+  if (const Translations* translations = SystemTranslations()) {
+    translations->ansi_to_oem.Translate(from, to, count);
   } else {
     Copy(from, to, count);
   }

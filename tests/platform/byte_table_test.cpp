@@ -1,0 +1,66 @@
+// The vectorised table look-up gives what the table says for every byte, at
+// every length and alignment, in place and into another buffer, whichever
+// rows of the table keep their bytes.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <string>
+
+#include "platform/code_page_tables/code_page_tables.h"
+#include "platform/posix/byte_table.h"
+
+namespace {
+
+struct TableCase {
+  const char* name;
+  unsigned char table[256];
+};
+
+// Tables whose first changing row is 0, 3 and 8, and a real one.
+std::vector<TableCase> TableCases() {
+  std::vector<TableCase> cases(4);
+  cases[0].name = "every byte reversed";
+  cases[1].name = "rows from 3 rotated";
+  cases[2].name = "upper half rotated";
+  cases[3].name = "OEM 437 to ANSI 1252";
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    cases[0].table[byte] = static_cast<unsigned char>(255 - byte);
+    cases[1].table[byte] = static_cast<unsigned char>(byte < 0x30 ? byte : byte + 7);
+    cases[2].table[byte] = static_cast<unsigned char>(byte < 0x80 ? byte : byte ^ 0x55);
+  }
+  const platform::CodePageTable* real = platform::FindCodePageTable({437, 1252});
+  std::copy(std::begin(real->oem_to_ansi), std::end(real->oem_to_ansi), cases[3].table);
+  return cases;
+}
+
+std::string BytewiseTranslation(const unsigned char* table, const std::string& bytes) {
+  std::string translated = bytes;
+  for (char& c : translated) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+  return translated;
+}
+
+TEST(ByteTable, AgreesWithTheTableAtEveryLengthAndAlignment) {
+  std::mt19937 random(20261215);
+  std::string bytes(256 + 200, '\0');
+  std::iota(bytes.begin(), bytes.begin() + 256, '\0');
+  for (std::size_t i = 256; i < bytes.size(); ++i) bytes[i] = static_cast<char>(random());
+  for (const TableCase& table_case : TableCases()) {
+    SCOPED_TRACE(table_case.name);
+    const platform::ByteTable table(table_case.table);
+    for (std::size_t offset = 0; offset < 4; ++offset) {
+      for (std::size_t count = 0; count + offset <= bytes.size(); count += 1 + count / 40) {
+        const std::string piece = bytes.substr(offset, count);
+        const std::string expected = BytewiseTranslation(table_case.table, piece);
+        std::string apart(count, '\0');
+        table.Translate(bytes.data() + offset, apart.data(), count);
+        std::string in_place = piece;
+        table.Translate(in_place.data(), in_place.data(), count);
+        ASSERT_EQ(apart, expected) << "offset " << offset << ", count " << count;
+        ASSERT_EQ(in_place, expected) << "in place, offset " << offset << ", count " << count;
+      }
+    }
+  }
+}
+
+}  // namespace
