@@ -14,14 +14,17 @@ class ByteTable {
   // `from` and `to` are the same buffer or do not overlap.
   void Translate(const char* from, char* to, std::size_t count) const;
 
+  // A look-up of 32 bytes and more at a time, made for the table's shape.
+  using Vectorised = void (*)(const unsigned char (*rows)[32], const char* from, char* to,
+                              std::size_t count);
+
  private:
   // The table in sixteen rows of sixteen entries, each row twice over: a
   // shuffle looks up sixteen entries per 128-bit lane.
   alignas(32) unsigned char rows_[16][32];
   unsigned char table_[256];
-  // Rows below this one map each byte to itself (usually ASCII's eight).
-  int first_changing_row_;
-  bool vectorised_;
+  // nullptr where the processor lacks AVX2.
+  Vectorised vectorised_;
 };
 
 }  // namespace platform
