@@ -19,7 +19,11 @@ void ConvertTextFile(std::string_view source_path, std::string_view prefix, Dire
   std::string_view stretch;
   while (!source.AtEnd()) {
     translator.BeginLine();
-    while (source.ReadStretch(stretch)) translator.Write(stretch);
+    bool line_goes_on = true;
+    while (line_goes_on) {
+      line_goes_on = source.ReadStretch(stretch);
+      translator.Write(stretch);
+    }
     translator.EndLine();
   }
   source.Close();

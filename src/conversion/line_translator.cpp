@@ -3,8 +3,21 @@
 #include <algorithm>
 #include <span>
 
+namespace {
+
+// A page has two-byte characters when some byte is no whole character alone.
+bool HasLeadBytes(Direction direction) {
+  for (int value = 0x80; value < 0x100; ++value) {
+    const char byte = static_cast<char>(value);
+    if (WholeCharacters(direction, &byte, 1) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 LineTranslator::LineTranslator(TextFile& result, Direction direction)
-    : result_(result), direction_(direction) {}
+    : result_(result), direction_(direction), double_byte_(HasLeadBytes(direction)) {}
 
 void LineTranslator::BeginLine() {
   lead_waiting_ = false;
@@ -14,8 +27,9 @@ void LineTranslator::BeginLine() {
 // Whole characters go straight into the buffer. A lead byte left over either
 // ends the stretch, and waits, or ends the buffer's room, and goes across the
 // buffer's end with the byte after it.
-void LineTranslator::Write(std::string_view stretch) {
-  if (lead_waiting_ && !stretch.empty()) {
+void LineTranslator::WriteInPieces(std::string_view stretch) {
+  if (stretch.empty()) return;
+  if (lead_waiting_) {
     const char pair[2] = {lead_, stretch.front()};
     WriteCharacter(pair, 2);
     stretch.remove_prefix(1);
@@ -52,8 +66,7 @@ void LineTranslator::WriteCharacter(const char* bytes, std::size_t count) {
   result_.Write({translated, count});
 }
 
-void LineTranslator::EndLine() {
-  if (lead_waiting_) WriteCharacter(&lead_, 1);
+void LineTranslator::TranslateWaitingLead() {
+  WriteCharacter(&lead_, 1);
   lead_waiting_ = false;
-  result_.EndLine();
 }

@@ -6,17 +6,7 @@
 
 #include "conversion/in_out_error.h"
 
-namespace {
-
-constexpr char kCtrlZ = '\x1A';
-
-// The first `byte` of [begin, end), or `end`.
-const char* Find(const char* begin, const char* end, char byte) {
-  auto found = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
-  return found != nullptr ? static_cast<const char*>(found) : end;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TextFile::TextFile(std::string_view path, std::size_t buffer_size)
     : path_(path), buffer_(std::max(buffer_size, kTextBlockSize)) {
@@ -38,37 +28,6 @@ void TextFile::OpenForOutput() {
   mode_ = TextFileMode::kOutput;
   end_ = 0;
   line_open_ = false;
-}
-
-bool TextFile::AtEnd() {
-  if (position_ == end_ && !FillBuffer()) return true;
-  return buffer_[position_] == kCtrlZ;
-}
-
-bool TextFile::ReadStretch(std::string_view& stretch) {
-  while (position_ < end_ || FillBuffer()) {
-    const char* begin = buffer_.data() + position_;
-    const char* stop = FindCrOrLf();
-    if (stop != begin) {
-      stretch = {begin, static_cast<std::size_t>(stop - begin)};
-      position_ += stretch.size();
-      return true;
-    }
-    ++position_;  // a CR is dropped, an LF ends the line
-    if (*begin == '\n') return false;
-  }
-  return false;
-}
-
-// The first CR or LF from the read position on, or the buffer's end. Where
-// the next CR lies is kept, as most files have none or one a line: the search
-// for it then costs once per buffer rather than once per line.
-const char* TextFile::FindCrOrLf() {
-  const char* begin = buffer_.data() + position_;
-  if (next_cr_ < position_) {
-    next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
-  }
-  return Find(begin, buffer_.data() + next_cr_, '\n');
 }
 
 // Reads the next buffer-full; false once the input has ended. A broken pipe
@@ -101,11 +60,6 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
   }
 }
 
-void TextFile::BeginLine() {
-  line_open_ = true;
-  line_start_ = end_;
-}
-
 // The buffer goes to the file as soon as it is full.
 void TextFile::WriteOutFullBuffer() { CheckIo(WriteOutBuffer()); }
 
@@ -116,17 +70,6 @@ void TextFile::Write(std::string_view bytes) {
     bytes.remove_prefix(count);
     Commit(count);
   }
-}
-
-// Most line ends fit what is left of the buffer and need no loop.
-void TextFile::EndLine() {
-  line_open_ = false;
-  if (buffer_.size() - end_ > 2) {
-    buffer_[end_++] = '\r';
-    buffer_[end_++] = '\n';
-    return;
-  }
-  Write("\r\n");
 }
 
 // The buffer counts as written even when the write fails, so releasing the

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 // Text files are read in blocks at file offsets that are multiples of this;
 // a Ctrl+Z as the first byte of a block ends the input.
 inline constexpr std::size_t kTextBlockSize = 128;
+
+// At the start of a line, or at a block start, it ends the input.
+inline constexpr char kCtrlZ = '\x1A';
 
 // The longest path a text file's name holds.
 inline constexpr std::size_t kMaxTextFilePathLength = 259;
@@ -49,7 +53,8 @@ class TextFile {
   bool AtEnd();
   // Inside a line: the next stretch of it, straight from the buffer and valid
   // until the next call: the bytes up to the next CR, the line end or the
-  // buffer's end. False once the line has ended, its line end consumed.
+  // buffer's end; it may be empty. False when it is the line's last, the line
+  // end consumed.
   bool ReadStretch(std::string_view& stretch);
 
   // A line begins. Should a failure stop the work before EndLine, the part of
@@ -71,6 +76,7 @@ class TextFile {
  private:
   bool FillBuffer();
   const char* FindCrOrLf();
+  static const char* Find(const char* begin, const char* end, char byte);
   void EndInputAtBlockStartCtrlZ();
   void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
@@ -92,3 +98,58 @@ class TextFile {
   bool line_open_ = false;
   std::size_t line_start_ = 0;
 };
+
+// The line loop's steps are defined here, so that they inline into it: they
+// run a few times for every line.
+
+inline bool TextFile::AtEnd() {
+  if (position_ == end_ && !FillBuffer()) return true;
+  return buffer_[position_] == kCtrlZ;
+}
+
+// The stretch ends before a CR, which is dropped, before an LF, which is
+// consumed and ends the line with this stretch, or at the buffer's end.
+inline bool TextFile::ReadStretch(std::string_view& stretch) {
+  stretch = {};
+  if (position_ == end_ && !FillBuffer()) return false;
+  const char* begin = buffer_.data() + position_;
+  const char* stop = FindCrOrLf();
+  stretch = {begin, static_cast<std::size_t>(stop - begin)};
+  position_ += stretch.size();
+  if (position_ == end_) return true;
+  ++position_;
+  return *stop == '\r';
+}
+
+// The first `byte` of [begin, end), or `end`.
+inline const char* TextFile::Find(const char* begin, const char* end, char byte) {
+  auto found = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
+  return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+// The first CR or LF from the read position on, or the buffer's end. Where
+// the next CR lies is kept, as most files have none or one a line: the search
+// for it then costs once per buffer rather than once per line.
+inline const char* TextFile::FindCrOrLf() {
+  const char* begin = buffer_.data() + position_;
+  if (next_cr_ < position_) {
+    next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
+  }
+  return Find(begin, buffer_.data() + next_cr_, '\n');
+}
+
+inline void TextFile::BeginLine() {
+  line_open_ = true;
+  line_start_ = end_;
+}
+
+// Most line ends fit what is left of the buffer and need no loop.
+inline void TextFile::EndLine() {
+  line_open_ = false;
+  if (buffer_.size() - end_ > 2) {
+    buffer_[end_++] = '\r';
+    buffer_[end_++] = '\n';
+    return;
+  }
+  Write("\r\n");
+}

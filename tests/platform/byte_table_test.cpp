@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/code_page_tables/code_page_tables.h"
 #include "platform/posix/byte_table.h"
@@ -40,24 +41,40 @@ std::string BytewiseTranslation(const unsigned char* table, const std::string& b
   return translated;
 }
 
+using Instructions = platform::ByteTable::Instructions;
+
+// Every kind of instructions up to the best this processor has.
+std::vector<Instructions> InstructionsToTry() {
+  std::vector<Instructions> kinds = {Instructions::kBytewise};
+  for (Instructions kind : {Instructions::kAvx2, Instructions::kAvx512Vbmi}) {
+    if (static_cast<int>(kind) <= static_cast<int>(platform::ByteTable::Best())) {
+      kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
 TEST(ByteTable, AgreesWithTheTableAtEveryLengthAndAlignment) {
   std::mt19937 random(20261215);
   std::string bytes(256 + 200, '\0');
   std::iota(bytes.begin(), bytes.begin() + 256, '\0');
   for (std::size_t i = 256; i < bytes.size(); ++i) bytes[i] = static_cast<char>(random());
   for (const TableCase& table_case : TableCases()) {
-    SCOPED_TRACE(table_case.name);
-    const platform::ByteTable table(table_case.table);
-    for (std::size_t offset = 0; offset < 4; ++offset) {
-      for (std::size_t count = 0; count + offset <= bytes.size(); count += 1 + count / 40) {
-        const std::string piece = bytes.substr(offset, count);
-        const std::string expected = BytewiseTranslation(table_case.table, piece);
-        std::string apart(count, '\0');
-        table.Translate(bytes.data() + offset, apart.data(), count);
-        std::string in_place = piece;
-        table.Translate(in_place.data(), in_place.data(), count);
-        ASSERT_EQ(apart, expected) << "offset " << offset << ", count " << count;
-        ASSERT_EQ(in_place, expected) << "in place, offset " << offset << ", count " << count;
+    for (Instructions instructions : InstructionsToTry()) {
+      SCOPED_TRACE(std::string(table_case.name) + ", instructions " +
+                   std::to_string(static_cast<int>(instructions)));
+      const platform::ByteTable table(table_case.table, instructions);
+      for (std::size_t offset = 0; offset < 4; ++offset) {
+        for (std::size_t count = 0; count + offset <= bytes.size(); count += 1 + count / 40) {
+          const std::string piece = bytes.substr(offset, count);
+          const std::string expected = BytewiseTranslation(table_case.table, piece);
+          std::string apart(count, '\0');
+          table.Translate(bytes.data() + offset, apart.data(), count);
+          std::string in_place = piece;
+          table.Translate(in_place.data(), in_place.data(), count);
+          ASSERT_EQ(apart, expected) << "offset " << offset << ", count " << count;
+          ASSERT_EQ(in_place, expected) << "in place, offset " << offset << ", count " << count;
+        }
       }
     }
   }

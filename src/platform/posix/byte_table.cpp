@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -46,11 +47,11 @@ __attribute__((target("avx2"))) void Store32(char* bytes, __m256i value) {
 // The last 32 bytes are looked up before anything is stored, so that in place
 // the overlap with the last full step still reads the source's bytes.
 template <int kFirstRow>
-__attribute__((target("avx2"))) void TranslateAvx2(const unsigned char (*rows)[32],
-                                                   const char* from, char* to, std::size_t count) {
-  const __m256i last = LookUp32<kFirstRow>(rows, Load32(from + count - 32));
+__attribute__((target("avx2"))) void TranslateAvx2(const ByteTable& table, const char* from,
+                                                   char* to, std::size_t count) {
+  const __m256i last = LookUp32<kFirstRow>(table.rows, Load32(from + count - 32));
   for (std::size_t i = 0; i + 32 <= count; i += 32) {
-    Store32(to + i, LookUp32<kFirstRow>(rows, Load32(from + i)));
+    Store32(to + i, LookUp32<kFirstRow>(table.rows, Load32(from + i)));
   }
   Store32(to + count - 32, last);
 }
@@ -64,27 +65,75 @@ bool KeepsLowerHalf(const unsigned char* table) {
   return true;
 }
 
-ByteTable::Vectorised ChooseVectorised(const unsigned char* table) {
-  if (!__builtin_cpu_supports("avx2")) return nullptr;
-  return KeepsLowerHalf(table) ? TranslateAvx2<8> : TranslateAvx2<0>;
+// A byte permute picks from 128 entries by a byte's low seven bits; its top
+// bit chooses between the table's halves. A run's last step is masked, so
+// every length goes in whole steps and never touches a byte beyond it.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void TranslateAvx512(const ByteTable& table,
+                                                                            const char* from,
+                                                                            char* to,
+                                                                            std::size_t count) {
+  const __m512i* halves = reinterpret_cast<const __m512i*>(table.entries);
+  const __m512i low0 = _mm512_load_si512(halves), low1 = _mm512_load_si512(halves + 1);
+  const __m512i high0 = _mm512_load_si512(halves + 2), high1 = _mm512_load_si512(halves + 3);
+  for (std::size_t i = 0; i < count; i += 64) {
+    __mmask64 mask = count - i >= 64 ? ~__mmask64{0} : (__mmask64{1} << (count - i)) - 1;
+    __m512i bytes = _mm512_maskz_loadu_epi8(mask, from + i);
+    __m512i low = _mm512_permutex2var_epi8(low0, bytes, low1);
+    __m512i high = _mm512_permutex2var_epi8(high0, bytes, high1);
+    __m512i result = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), low, high);
+    _mm512_mask_storeu_epi8(to + i, mask, result);
+  }
+}
+
+ByteTable::Vectorised ChooseVectorised(const unsigned char* table,
+                                       ByteTable::Instructions instructions) {
+  switch (instructions) {
+    case ByteTable::Instructions::kAvx512Vbmi:
+      return TranslateAvx512;
+    case ByteTable::Instructions::kAvx2:
+      return KeepsLowerHalf(table) ? TranslateAvx2<8> : TranslateAvx2<0>;
+    case ByteTable::Instructions::kBytewise:
+      break;
+  }
+  return nullptr;
+}
+
+std::size_t VectorisedFrom(ByteTable::Instructions instructions) {
+  switch (instructions) {
+    case ByteTable::Instructions::kAvx512Vbmi:
+      return 1;
+    case ByteTable::Instructions::kAvx2:
+      return 32;
+    case ByteTable::Instructions::kBytewise:
+      break;
+  }
+  return SIZE_MAX;
 }
 
 }  // namespace
 
-ByteTable::ByteTable(const unsigned char (&table)[256]) : vectorised_(ChooseVectorised(table)) {
-  std::memcpy(table_, table, sizeof table_);
+ByteTable::Instructions ByteTable::Best() {
+  if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) {
+    return Instructions::kAvx512Vbmi;
+  }
+  return __builtin_cpu_supports("avx2") ? Instructions::kAvx2 : Instructions::kBytewise;
+}
+
+ByteTable::ByteTable(const unsigned char (&table)[256], Instructions instructions)
+    : vectorised_(ChooseVectorised(table, instructions)),
+      vectorised_from_(VectorisedFrom(instructions)) {
+  std::memcpy(entries, table, sizeof entries);
   for (int row = 0; row < 16; ++row) {
-    std::memcpy(rows_[row], table + row * 16, 16);
-    std::memcpy(rows_[row] + 16, table + row * 16, 16);
+    std::memcpy(rows[row], table + row * 16, 16);
+    std::memcpy(rows[row] + 16, table + row * 16, 16);
   }
 }
 
-// Runs shorter than a step go a byte at a time.
 void ByteTable::Translate(const char* from, char* to, std::size_t count) const {
-  if (vectorised_ != nullptr && count >= 32) {
-    vectorised_(rows_, from, to, count);
+  if (count >= vectorised_from_) {
+    vectorised_(*this, from, to, count);
   } else {
-    TranslateBytewise(table_, from, to, count);
+    TranslateBytewise(entries, from, to, count);
   }
 }
 

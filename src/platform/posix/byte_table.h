@@ -4,27 +4,35 @@
 
 namespace platform {
 
-// A translation of every byte value through a 256-entry table, done 32 bytes
-// at a time where the processor has AVX2 (asked at run time) and a byte at a
-// time elsewhere. The table look-up is most of the cost of a conversion.
+// A translation of every byte value through a 256-entry table: 64 bytes a
+// step where the processor has AVX-512 with byte permutes, 32 where it has
+// AVX2, a byte at a time elsewhere (asked at run time). The look-up is most
+// of a conversion's own cost.
 class ByteTable {
  public:
-  explicit ByteTable(const unsigned char (&table)[256]);
+  enum class Instructions { kBytewise, kAvx2, kAvx512Vbmi };
+
+  // The best this processor has.
+  static Instructions Best();
+
+  // `instructions` is for tests, which try each the processor has.
+  explicit ByteTable(const unsigned char (&table)[256], Instructions instructions = Best());
 
   // `from` and `to` are the same buffer or do not overlap.
   void Translate(const char* from, char* to, std::size_t count) const;
 
-  // A look-up of 32 bytes and more at a time, made for the table's shape.
-  using Vectorised = void (*)(const unsigned char (*rows)[32], const char* from, char* to,
+  using Vectorised = void (*)(const ByteTable& table, const char* from, char* to,
                               std::size_t count);
 
+  // The table in sixteen rows of sixteen entries, each row twice over: an
+  // AVX2 shuffle looks up sixteen entries per 128-bit lane.
+  alignas(32) unsigned char rows[16][32];
+  alignas(64) unsigned char entries[256];
+
  private:
-  // The table in sixteen rows of sixteen entries, each row twice over: a
-  // shuffle looks up sixteen entries per 128-bit lane.
-  alignas(32) unsigned char rows_[16][32];
-  unsigned char table_[256];
-  // nullptr where the processor lacks AVX2.
   Vectorised vectorised_;
+  // Shorter runs go a byte at a time.
+  std::size_t vectorised_from_;
 };
 
 }  // namespace platform

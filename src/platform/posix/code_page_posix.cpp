@@ -26,10 +26,13 @@ struct Translations {
 
 // Like Windows, the pages are the system's and are settled once per process;
 // nullptr when the pair translates nothing. Prepared once and kept to the end.
+const Translations* MakeSystemTranslations() {
+  const CodePageTable* table = FindCodePageTable(SystemCodePages());
+  return table != nullptr ? new Translations(*table) : nullptr;
+}
+
 const Translations* SystemTranslations() {
-  static const CodePageTable* const table = FindCodePageTable(SystemCodePages());
-  static const Translations* const translations =
-      table != nullptr ? new Translations(*table) : nullptr;
+  static const Translations* const translations = MakeSystemTranslations();
   return translations;
 }
 
