@@ -10,14 +10,6 @@ std::string_view ResultPrefix(Direction direction) {
   return direction == Direction::kOemToAnsi ? "ANSI_" : "OEM_";
 }
 
-void Translate(Direction direction, const char* from, char* to, std::size_t count) {
-  if (direction == Direction::kOemToAnsi) {
-    platform::TranslateOemToAnsi(from, to, count);
-  } else {
-    platform::TranslateAnsiToOem(from, to, count);
-  }
-}
-
 std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t count) {
   return direction == Direction::kOemToAnsi ? platform::WholeOemCharacters(bytes, count)
                                             : platform::WholeAnsiCharacters(bytes, count);

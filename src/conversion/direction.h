@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 // Which way a run translates; the values are the direction choice's item indexes.
 enum class Direction { kOemToAnsi = 0, kAnsiToOem = 1 };
 
@@ -14,8 +16,15 @@ Direction DirectionFromItemIndex(int item_index);
 std::string_view ResultPrefix(Direction direction);
 
 // Translates `count` bytes from `from` into `to`, one byte out for each byte
-// in; `from` and `to` are the same buffer or do not overlap.
-void Translate(Direction direction, const char* from, char* to, std::size_t count);
+// in; `from` and `to` are the same buffer or do not overlap. Inline, as it
+// runs for every stretch of every line.
+inline void Translate(Direction direction, const char* from, char* to, std::size_t count) {
+  if (direction == Direction::kOemToAnsi) {
+    platform::TranslateOemToAnsi(from, to, count);
+  } else {
+    platform::TranslateAnsiToOem(from, to, count);
+  }
+}
 
 // How many of the `count` bytes, which begin at a character, are whole
 // characters of the page `direction` translates from: all, or one fewer when

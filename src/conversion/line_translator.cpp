@@ -19,11 +19,6 @@ bool HasLeadBytes(Direction direction) {
 LineTranslator::LineTranslator(TextFile& result, Direction direction)
     : result_(result), direction_(direction), double_byte_(HasLeadBytes(direction)) {}
 
-void LineTranslator::BeginLine() {
-  lead_waiting_ = false;
-  result_.BeginLine();
-}
-
 // Whole characters go straight into the buffer. A lead byte left over either
 // ends the stretch, and waits, or ends the buffer's room, and goes across the
 // buffer's end with the byte after it.

@@ -14,7 +14,10 @@ class LineTranslator {
  public:
   LineTranslator(TextFile& result, Direction direction);
 
-  void BeginLine();
+  void BeginLine() {
+    lead_waiting_ = false;
+    result_.BeginLine();
+  }
   void Write(std::string_view stretch);
   // Translates a lead byte still waiting, alone as the line's last byte, and
   // ends the line with CR LF.

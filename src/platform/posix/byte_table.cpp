@@ -8,12 +8,6 @@
 namespace platform {
 namespace {
 
-void TranslateBytewise(const unsigned char* table, const char* from, char* to, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
-  }
-}
-
 // Rows from kFirstRow on: the bytes of row r become 0x70 + their column
 // after subtracting 16 r, with a saturating add; every other byte becomes
 // 0x80 or more, which a shuffle turns into zero. Bytes of the rows below
@@ -129,11 +123,9 @@ ByteTable::ByteTable(const unsigned char (&table)[256], Instructions instruction
   }
 }
 
-void ByteTable::Translate(const char* from, char* to, std::size_t count) const {
-  if (count >= vectorised_from_) {
-    vectorised_(*this, from, to, count);
-  } else {
-    TranslateBytewise(entries, from, to, count);
+void ByteTable::TranslateBytewise(const char* from, char* to, std::size_t count) const {
+  for (std::size_t i = 0; i < count; ++i) {
+    to[i] = static_cast<char>(entries[static_cast<unsigned char>(from[i])]);
   }
 }
 

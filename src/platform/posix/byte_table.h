@@ -18,8 +18,15 @@ class ByteTable {
   // `instructions` is for tests, which try each the processor has.
   explicit ByteTable(const unsigned char (&table)[256], Instructions instructions = Best());
 
-  // `from` and `to` are the same buffer or do not overlap.
-  void Translate(const char* from, char* to, std::size_t count) const;
+  // `from` and `to` are the same buffer or do not overlap. Inline: a line's
+  // stretch is often short and the call would cost as much as the look-up.
+  void Translate(const char* from, char* to, std::size_t count) const {
+    if (count >= vectorised_from_) {
+      vectorised_(*this, from, to, count);
+    } else {
+      TranslateBytewise(from, to, count);
+    }
+  }
 
   using Vectorised = void (*)(const ByteTable& table, const char* from, char* to,
                               std::size_t count);
@@ -30,6 +37,8 @@ class ByteTable {
   alignas(64) unsigned char entries[256];
 
  private:
+  void TranslateBytewise(const char* from, char* to, std::size_t count) const;
+
   Vectorised vectorised_;
   // Shorter runs go a byte at a time.
   std::size_t vectorised_from_;
