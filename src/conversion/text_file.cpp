@@ -6,8 +6,6 @@
 
 #include "conversion/in_out_error.h"
 
-namespace {}  // namespace
-
 TextFile::TextFile(std::string_view path, std::size_t buffer_size)
     : path_(path), buffer_(std::max(buffer_size, kTextBlockSize)) {
   if (path_.size() > kMaxTextFilePathLength) throw EInOutError(platform::kErrorFilenameTooLong);
