@@ -1,7 +1,5 @@
 #include "conversion/convert_file.h"
 
-#include <string_view>
-
 #include "conversion/line_translator.h"
 #include "conversion/result_path.h"
 
@@ -16,13 +14,9 @@ void ConvertTextFile(std::string_view source_path, std::string_view prefix, Dire
   source.OpenForInput();
   result.OpenForOutput();
   LineTranslator translator(result, direction);
-  std::string_view stretch;
   while (!source.AtEnd()) {
     translator.BeginLine();
-    bool line_goes_on = true;
-    while (line_goes_on) {
-      line_goes_on = source.ReadStretch(stretch);
-      translator.Write(stretch);
+    while (translator.CopyStretch(source)) {
     }
     translator.EndLine();
   }

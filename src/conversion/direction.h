@@ -26,6 +26,15 @@ inline void Translate(Direction direction, const char* from, char* to, std::size
   }
 }
 
+// Translates up to the first `stop` among the `count` bytes, leaving it
+// alone; returns how many bytes were translated.
+inline std::size_t TranslateUntil(Direction direction, const char* from, char* to,
+                                  std::size_t count, char stop) {
+  return direction == Direction::kOemToAnsi
+             ? platform::TranslateOemToAnsiUntil(from, to, count, stop)
+             : platform::TranslateAnsiToOemUntil(from, to, count, stop);
+}
+
 // How many of the `count` bytes, which begin at a character, are whole
 // characters of the page `direction` translates from: all, or one fewer when
 // the last opens a two-byte character, which must not be translated alone.

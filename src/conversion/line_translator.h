@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class LineTranslator {
     result_.BeginLine();
   }
   void Write(std::string_view stretch);
+  // Copies the next stretch of the source's line, translated, into the
+  // result; false when the line has ended.
+  bool CopyStretch(TextFile& source);
   // Translates a lead byte still waiting, alone as the line's last byte, and
   // ends the line with CR LF.
   void EndLine();
@@ -47,6 +51,25 @@ inline void LineTranslator::Write(std::string_view stretch) {
     return;
   }
   WriteInPieces(stretch);
+}
+
+// On a single-byte page the look-up finds the line's LF as it goes, so the
+// bytes are passed once; a double-byte page reads the stretch first, as a
+// character must be whole before it is translated.
+inline bool LineTranslator::CopyStretch(TextFile& source) {
+  if (double_byte_) {
+    std::string_view stretch;
+    bool line_goes_on = source.ReadStretch(stretch);
+    Write(stretch);
+    return line_goes_on;
+  }
+  std::string_view unread;
+  if (!source.UnreadUpToCr(unread)) return false;
+  std::span<char> room = result_.Room();
+  std::size_t fits = std::min(unread.size(), room.size());
+  std::size_t count = TranslateUntil(direction_, unread.data(), room.data(), fits, '\n');
+  result_.Commit(count);
+  return source.Consume(count, count < fits);
 }
 
 inline void LineTranslator::EndLine() {

@@ -56,6 +56,12 @@ class TextFile {
   // buffer's end; it may be empty. False when it is the line's last, the line
   // end consumed.
   bool ReadStretch(std::string_view& stretch);
+  // The same for a reader that looks for the line end itself while it copies:
+  // the unread bytes up to the next CR or the buffer's end, false at the end
+  // of the input. Consume then takes `count` of them, and the LF after them
+  // when `at_lf`, or the CR after them; false when that ended the line.
+  bool UnreadUpToCr(std::string_view& unread);
+  bool Consume(std::size_t count, bool at_lf);
 
   // A line begins. Should a failure stop the work before EndLine, the part of
   // the line still in the buffer is not written: a line cut short stays out
@@ -136,6 +142,23 @@ inline const char* TextFile::FindCrOrLf() {
     next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
   }
   return Find(begin, buffer_.data() + next_cr_, '\n');
+}
+
+inline bool TextFile::UnreadUpToCr(std::string_view& unread) {
+  if (position_ == end_ && !FillBuffer()) return false;
+  if (next_cr_ < position_) {
+    next_cr_ = static_cast<std::size_t>(
+        Find(buffer_.data() + position_, buffer_.data() + end_, '\r') - buffer_.data());
+  }
+  unread = {buffer_.data() + position_, next_cr_ - position_};
+  return true;
+}
+
+inline bool TextFile::Consume(std::size_t count, bool at_lf) {
+  position_ += count + (at_lf ? 1 : 0);
+  if (at_lf) return false;
+  if (position_ == next_cr_ && position_ < end_) ++position_;  // the CR, dropped
+  return true;
 }
 
 inline void TextFile::BeginLine() {

@@ -3,6 +3,7 @@
 // rows of the table keep their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <string>
@@ -75,6 +76,32 @@ TEST(ByteTable, AgreesWithTheTableAtEveryLengthAndAlignment) {
           ASSERT_EQ(apart, expected) << "offset " << offset << ", count " << count;
           ASSERT_EQ(in_place, expected) << "in place, offset " << offset << ", count " << count;
         }
+      }
+    }
+  }
+}
+
+// Up to a stop byte: it and what follows are left out, wherever it falls
+// within or after a step.
+TEST(ByteTable, TranslatesUpToTheFirstStopByte) {
+  const std::vector<TableCase> cases = TableCases();
+  std::string bytes(300, '\0');
+  std::mt19937 random(5000);
+  for (char& c : bytes) c = static_cast<char>(0x20 + random() % 0xD0);
+  for (Instructions instructions : InstructionsToTry()) {
+    const platform::ByteTable table(cases[3].table, instructions);
+    for (std::size_t stop_at : {0u, 1u, 31u, 32u, 63u, 64u, 65u, 130u, 299u, 300u}) {
+      std::string source = bytes;
+      if (stop_at < source.size()) source[stop_at] = '\n';
+      for (std::size_t count : {stop_at, stop_at + 1, std::size_t{300}}) {
+        if (count > source.size()) continue;
+        SCOPED_TRACE("instructions " + std::to_string(static_cast<int>(instructions)) +
+                     ", stop at " + std::to_string(stop_at) + ", count " + std::to_string(count));
+        std::string translated(count, '\0');
+        const std::size_t before = std::min(stop_at, count);
+        ASSERT_EQ(table.TranslateUntil(source.data(), translated.data(), count, '\n'), before);
+        EXPECT_EQ(translated.substr(0, before),
+                  BytewiseTranslation(cases[3].table, source.substr(0, before)));
       }
     }
   }

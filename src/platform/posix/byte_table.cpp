@@ -79,6 +79,33 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void TranslateAvx512(cons
   }
 }
 
+// As above, with the stop bytes found in the same step. Whole steps are
+// stored whole, past a stop too (the caller leaves those bytes undefined):
+// a masked store costs several times a plain one on some processors.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t TranslateAvx512Until(
+    const ByteTable& table, const char* from, char* to, std::size_t count, char stop) {
+  const __m512i* halves = reinterpret_cast<const __m512i*>(table.entries);
+  const __m512i low0 = _mm512_load_si512(halves), low1 = _mm512_load_si512(halves + 1);
+  const __m512i high0 = _mm512_load_si512(halves + 2), high1 = _mm512_load_si512(halves + 3);
+  const __m512i stops = _mm512_set1_epi8(stop);
+  for (std::size_t i = 0; i < count; i += 64) {
+    const bool whole = count - i >= 64;
+    __mmask64 mask = whole ? ~__mmask64{0} : (__mmask64{1} << (count - i)) - 1;
+    __m512i bytes = whole ? _mm512_loadu_si512(from + i) : _mm512_maskz_loadu_epi8(mask, from + i);
+    __mmask64 found = _mm512_mask_cmpeq_epi8_mask(mask, bytes, stops);
+    __m512i low = _mm512_permutex2var_epi8(low0, bytes, low1);
+    __m512i high = _mm512_permutex2var_epi8(high0, bytes, high1);
+    __m512i result = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), low, high);
+    if (whole) {
+      _mm512_storeu_si512(to + i, result);
+    } else {
+      _mm512_mask_storeu_epi8(to + i, mask, result);
+    }
+    if (found != 0) return i + static_cast<std::size_t>(__builtin_ctzll(found));
+  }
+  return count;
+}
+
 ByteTable::Vectorised ChooseVectorised(const unsigned char* table,
                                        ByteTable::Instructions instructions) {
   switch (instructions) {
@@ -115,6 +142,7 @@ ByteTable::Instructions ByteTable::Best() {
 
 ByteTable::ByteTable(const unsigned char (&table)[256], Instructions instructions)
     : vectorised_(ChooseVectorised(table, instructions)),
+      vectorised_until_(instructions == Instructions::kAvx512Vbmi ? TranslateAvx512Until : nullptr),
       vectorised_from_(VectorisedFrom(instructions)) {
   std::memcpy(entries, table, sizeof entries);
   for (int row = 0; row < 16; ++row) {
@@ -127,6 +155,15 @@ void ByteTable::TranslateBytewise(const char* from, char* to, std::size_t count)
   for (std::size_t i = 0; i < count; ++i) {
     to[i] = static_cast<char>(entries[static_cast<unsigned char>(from[i])]);
   }
+}
+
+std::size_t ByteTable::TranslateBeforeStop(const char* from, char* to, std::size_t count,
+                                           char stop) const {
+  const void* found = std::memchr(from, stop, count);
+  std::size_t before =
+      found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - from) : count;
+  Translate(from, to, before);
+  return before;
 }
 
 }  // namespace platform

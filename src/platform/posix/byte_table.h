@@ -28,6 +28,16 @@ class ByteTable {
     }
   }
 
+  // Up to the first `stop`, which is left alone; returns how many bytes
+  // were translated. `to` holds `count` bytes; those after the translated
+  // ones may be overwritten. `from` and `to` do not overlap.
+  std::size_t TranslateUntil(const char* from, char* to, std::size_t count, char stop) const {
+    if (vectorised_until_ != nullptr) return vectorised_until_(*this, from, to, count, stop);
+    return TranslateBeforeStop(from, to, count, stop);
+  }
+
+  using VectorisedUntil = std::size_t (*)(const ByteTable& table, const char* from, char* to,
+                                          std::size_t count, char stop);
   using Vectorised = void (*)(const ByteTable& table, const char* from, char* to,
                               std::size_t count);
 
@@ -38,8 +48,11 @@ class ByteTable {
 
  private:
   void TranslateBytewise(const char* from, char* to, std::size_t count) const;
+  std::size_t TranslateBeforeStop(const char* from, char* to, std::size_t count, char stop) const;
 
   Vectorised vectorised_;
+  // Only AVX-512 finds the stop while translating; elsewhere memchr finds it.
+  VectorisedUntil vectorised_until_;
   // Shorter runs go a byte at a time.
   std::size_t vectorised_from_;
 };

@@ -41,6 +41,14 @@ void Copy(const char* from, char* to, std::size_t count) {
   if (from != to && count > 0) std::memcpy(to, from, count);
 }
 
+std::size_t CopyUntil(const char* from, char* to, std::size_t count, char stop) {
+  const void* found = std::memchr(from, stop, count);
+  std::size_t before =
+      found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - from) : count;
+  Copy(from, to, before);
+  return before;
+}
+
 }  // namespace
 
 CodePagePair SystemCodePages() {
@@ -62,6 +70,20 @@ void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   } else {
     Copy(from, to, count);
   }
+}
+
+std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop) {
+  if (const Translations* translations = SystemTranslations()) {
+    return translations->oem_to_ansi.TranslateUntil(from, to, count, stop);
+  }
+  return CopyUntil(from, to, count, stop);
+}
+
+std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop) {
+  if (const Translations* translations = SystemTranslations()) {
+    return translations->ansi_to_oem.TranslateUntil(from, to, count, stop);
+  }
+  return CopyUntil(from, to, count, stop);
 }
 
 // The pages with two-byte characters have no table here and translate

@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/win32/windows_api.h"
@@ -60,6 +61,25 @@ void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
 
 void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   TranslateInPieces(CharToOemBuffA, from, to, count);
+}
+
+// The bytes before the first `stop`, or all `count`.
+std::size_t BytesBefore(const char* bytes, std::size_t count, char stop) {
+  const void* found = std::memchr(bytes, stop, count);
+  return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes)
+                          : count;
+}
+
+std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop) {
+  std::size_t before = BytesBefore(from, count, stop);
+  if (before > 0) TranslateInPieces(OemToCharBuffA, from, to, before);
+  return before;
+}
+
+std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop) {
+  std::size_t before = BytesBefore(from, count, stop);
+  if (before > 0) TranslateInPieces(CharToOemBuffA, from, to, before);
+  return before;
 }
 
 // The pages are the system's: they are read once per process.
