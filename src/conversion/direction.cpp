@@ -10,10 +10,7 @@ std::string_view ResultPrefix(Direction direction) {
   return direction == Direction::kOemToAnsi ? "ANSI_" : "OEM_";
 }
 
-void TranslateLine(Direction direction, char* bytes, std::size_t count) {
-  if (direction == Direction::kOemToAnsi) {
-    platform::OemToAnsiInPlace(bytes, count);
-  } else {
-    platform::AnsiToOemInPlace(bytes, count);
-  }
+std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t count) {
+  return direction == Direction::kOemToAnsi ? platform::WholeOemCharacters(bytes, count)
+                                            : platform::WholeAnsiCharacters(bytes, count);
 }

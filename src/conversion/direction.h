@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 // Which way a run translates; the values are the direction choice's item indexes.
 enum class Direction { kOemToAnsi = 0, kAnsiToOem = 1 };
 
@@ -13,5 +15,27 @@ Direction DirectionFromItemIndex(int item_index);
 // The result's file name prefix: it names the code page of the result.
 std::string_view ResultPrefix(Direction direction);
 
-// Translates one line in place, one byte out for each byte in.
-void TranslateLine(Direction direction, char* bytes, std::size_t count);
+// Translates `count` bytes from `from` into `to`, one byte out for each byte
+// in; `from` and `to` are the same buffer or do not overlap. Inline, as it
+// runs for every stretch of every line.
+inline void Translate(Direction direction, const char* from, char* to, std::size_t count) {
+  if (direction == Direction::kOemToAnsi) {
+    platform::TranslateOemToAnsi(from, to, count);
+  } else {
+    platform::TranslateAnsiToOem(from, to, count);
+  }
+}
+
+// Translates up to the first `stop` among the `count` bytes, leaving it
+// alone; returns how many bytes were translated.
+inline std::size_t TranslateUntil(Direction direction, const char* from, char* to,
+                                  std::size_t count, char stop) {
+  return direction == Direction::kOemToAnsi
+             ? platform::TranslateOemToAnsiUntil(from, to, count, stop)
+             : platform::TranslateAnsiToOemUntil(from, to, count, stop);
+}
+
+// How many of the `count` bytes, which begin at a character, are whole
+// characters of the page `direction` translates from: all, or one fewer when
+// the last opens a two-byte character, which must not be translated alone.
+std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t count);

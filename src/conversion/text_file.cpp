@@ -6,23 +6,6 @@
 
 #include "conversion/in_out_error.h"
 
-namespace {
-
-constexpr char kCtrlZ = '\x1A';
-
-// Appends [begin, end) to `line` without its CRs.
-void AppendWithoutCr(std::string& line, const char* begin, const char* end) {
-  while (begin < end) {
-    auto cr =
-        static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
-    const char* stop = cr != nullptr ? cr : end;
-    line.append(begin, stop);
-    begin = cr != nullptr ? cr + 1 : end;
-  }
-}
-
-}  // namespace
-
 TextFile::TextFile(std::string_view path, std::size_t buffer_size)
     : path_(path), buffer_(std::max(buffer_size, kTextBlockSize)) {
   if (path_.size() > kMaxTextFilePathLength) throw EInOutError(platform::kErrorFilenameTooLong);
@@ -42,26 +25,7 @@ void TextFile::OpenForOutput() {
   CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
   mode_ = TextFileMode::kOutput;
   end_ = 0;
-}
-
-bool TextFile::AtEnd() {
-  if (position_ == end_ && !FillBuffer()) return true;
-  return buffer_[position_] == kCtrlZ;
-}
-
-void TextFile::ReadLine(std::string& line) {
-  line.clear();
-  while (position_ < end_ || FillBuffer()) {
-    const char* begin = buffer_.data() + position_;
-    const char* stop = buffer_.data() + end_;
-    auto lf = static_cast<const char*>(std::memchr(begin, '\n', end_ - position_));
-    AppendWithoutCr(line, begin, lf != nullptr ? lf : stop);
-    if (lf != nullptr) {
-      position_ = static_cast<std::size_t>(lf - buffer_.data()) + 1;
-      return;
-    }
-    position_ = end_;
-  }
+  line_open_ = false;
 }
 
 // Reads the next buffer-full; false once the input has ended. A broken pipe
@@ -75,6 +39,8 @@ bool TextFile::FillBuffer() {
   if (error != platform::kErrorBrokenPipe) CheckIo(error);
   end_ = error == platform::kSuccess ? count : 0;
   EndInputAtBlockStartCtrlZ();
+  next_cr_ =
+      static_cast<std::size_t>(Find(buffer_.data(), buffer_.data() + end_, '\r') - buffer_.data());
   if (end_ == 0) input_ended_ = true;
   return end_ > 0;
 }
@@ -92,46 +58,34 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
   }
 }
 
-void TextFile::WriteLine(std::string_view line) {
-  // Most lines fit in what is left of the buffer: one copy and the line end.
-  // A line that would fill the buffer exactly goes through Put, which writes
-  // the buffer out as soon as it is full.
-  if (buffer_.size() - end_ > line.size() + 2) {
-    char* out = buffer_.data() + end_;
-    std::memcpy(out, line.data(), line.size());
-    out[line.size()] = '\r';
-    out[line.size() + 1] = '\n';
-    end_ += line.size() + 2;
-    return;
-  }
-  Put(line.data(), line.size());
-  Put("\r\n", 2);
-}
+// The buffer goes to the file as soon as it is full.
+void TextFile::WriteOutFullBuffer() { CheckIo(WriteOutBuffer()); }
 
-void TextFile::Put(const char* data, std::size_t size) {
-  while (size > 0) {
-    std::size_t count = std::min(size, buffer_.size() - end_);
-    std::memcpy(buffer_.data() + end_, data, count);
-    end_ += count;
-    data += count;
-    size -= count;
-    if (end_ == buffer_.size()) CheckIo(WriteOutBuffer());
+void TextFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t count = std::min(bytes.size(), buffer_.size() - end_);
+    std::memcpy(buffer_.data() + end_, bytes.data(), count);
+    bytes.remove_prefix(count);
+    Commit(count);
   }
 }
 
 // The buffer counts as written even when the write fails, so releasing the
 // file afterwards does not try the same bytes again.
 platform::OsError TextFile::WriteOutBuffer() {
+  line_start_ = 0;
   std::size_t count = std::exchange(end_, 0);
   return count == 0 ? platform::kSuccess : platform::WriteToFile(handle_, buffer_.data(), count);
 }
 
 void TextFile::Close() { CheckIo(Release()); }
 
-// Closes an open file, writing out what is left of the output first; the
-// handle is given up even when that fails. Returns the first failure.
+// Closes an open file, writing out what is left of the output first, but for
+// a line that a failure cut short; the handle is given up even when writing
+// fails. Returns the first failure.
 platform::OsError TextFile::Release() {
   if (mode_ == TextFileMode::kClosed) return platform::kSuccess;
+  if (line_open_) end_ = line_start_;
   platform::OsError error = mode_ == TextFileMode::kOutput ? WriteOutBuffer() : platform::kSuccess;
   platform::OsError close_error = platform::CloseFile(handle_);
   handle_ = platform::kNoFile;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +14,17 @@
 // a Ctrl+Z as the first byte of a block ends the input.
 inline constexpr std::size_t kTextBlockSize = 128;
 
+// At the start of a line, or at a block start, it ends the input.
+inline constexpr char kCtrlZ = '\x1A';
+
 // The longest path a text file's name holds.
 inline constexpr std::size_t kMaxTextFilePathLength = 259;
 
 enum class TextFileMode { kClosed, kInput, kOutput };
 
-// A buffered text file with CR LF line ends, read line by line or written
-// line by line. Every failed operation raises EInOutError at once.
+// A buffered text file with CR LF line ends, read or written a stretch of a
+// line at a time, so that a line of any length passes through the buffer
+// alone. Every failed operation raises EInOutError at once.
 //
 // Reading: LF ends a line; every CR is dropped (so CR LF and CR CR LF end a
 // line too, and a lone CR vanishes); at the start of a line, Ctrl+Z or the end
@@ -45,17 +51,40 @@ class TextFile {
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
-  // Reads the next line into `line` and consumes its line end.
-  void ReadLine(std::string& line);
+  // Inside a line: the next stretch of it, straight from the buffer and valid
+  // until the next call: the bytes up to the next CR, the line end or the
+  // buffer's end; it may be empty. False when it is the line's last, the line
+  // end consumed.
+  bool ReadStretch(std::string_view& stretch);
+  // The same for a reader that looks for the line end itself while it copies:
+  // the unread bytes up to the next CR or the buffer's end, false at the end
+  // of the input. Consume then takes `count` of them, and the LF after them
+  // when `at_lf`, or the CR after them; false when that ended the line.
+  bool UnreadUpToCr(std::string_view& unread);
+  bool Consume(std::size_t count, bool at_lf);
 
-  void WriteLine(std::string_view line);
+  // A line begins. Should a failure stop the work before EndLine, the part of
+  // the line still in the buffer is not written: a line cut short stays out
+  // of the result, but for the blocks of a long line already in the file.
+  void BeginLine();
+  // The free end of the buffer, never empty: fill a prefix, then Commit it.
+  std::span<char> Room() { return {buffer_.data() + end_, buffer_.size() - end_}; }
+  void Commit(std::size_t count) {
+    end_ += count;
+    if (end_ == buffer_.size()) WriteOutFullBuffer();
+  }
+  void Write(std::string_view bytes);
+  // Ends the line with CR LF.
+  void EndLine();
 
   void Close();
 
  private:
   bool FillBuffer();
+  const char* FindCrOrLf();
+  static const char* Find(const char* begin, const char* end, char byte);
   void EndInputAtBlockStartCtrlZ();
-  void Put(const char* data, std::size_t size);
+  void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
   platform::OsError Release();
 
@@ -69,4 +98,81 @@ class TextFile {
   // File offset of buffer_[0] while reading.
   std::uint64_t buffer_offset_ = 0;
   bool input_ended_ = false;
+  // Input: the position of the first CR at or after position_, or end_.
+  std::size_t next_cr_ = 0;
+  // Output: where the unfinished line begins in the buffer, while one is.
+  bool line_open_ = false;
+  std::size_t line_start_ = 0;
 };
+
+// The line loop's steps are defined here, so that they inline into it: they
+// run a few times for every line.
+
+inline bool TextFile::AtEnd() {
+  if (position_ == end_ && !FillBuffer()) return true;
+  return buffer_[position_] == kCtrlZ;
+}
+
+// The stretch ends before a CR, which is dropped, before an LF, which is
+// consumed and ends the line with this stretch, or at the buffer's end.
+inline bool TextFile::ReadStretch(std::string_view& stretch) {
+  stretch = {};
+  if (position_ == end_ && !FillBuffer()) return false;
+  const char* begin = buffer_.data() + position_;
+  const char* stop = FindCrOrLf();
+  stretch = {begin, static_cast<std::size_t>(stop - begin)};
+  position_ += stretch.size();
+  if (position_ == end_) return true;
+  ++position_;
+  return *stop == '\r';
+}
+
+// The first `byte` of [begin, end), or `end`.
+inline const char* TextFile::Find(const char* begin, const char* end, char byte) {
+  auto found = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
+  return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+// The first CR or LF from the read position on, or the buffer's end. Where
+// the next CR lies is kept, as most files have none or one a line: the search
+// for it then costs once per buffer rather than once per line.
+inline const char* TextFile::FindCrOrLf() {
+  const char* begin = buffer_.data() + position_;
+  if (next_cr_ < position_) {
+    next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
+  }
+  return Find(begin, buffer_.data() + next_cr_, '\n');
+}
+
+inline bool TextFile::UnreadUpToCr(std::string_view& unread) {
+  if (position_ == end_ && !FillBuffer()) return false;
+  if (next_cr_ < position_) {
+    next_cr_ = static_cast<std::size_t>(
+        Find(buffer_.data() + position_, buffer_.data() + end_, '\r') - buffer_.data());
+  }
+  unread = {buffer_.data() + position_, next_cr_ - position_};
+  return true;
+}
+
+inline bool TextFile::Consume(std::size_t count, bool at_lf) {
+  position_ += count + (at_lf ? 1 : 0);
+  if (at_lf) return false;
+  if (position_ == next_cr_ && position_ < end_) ++position_;  // the CR, dropped
+  return true;
+}
+
+inline void TextFile::BeginLine() {
+  line_open_ = true;
+  line_start_ = end_;
+}
+
+// Most line ends fit what is left of the buffer and need no loop.
+inline void TextFile::EndLine() {
+  line_open_ = false;
+  if (buffer_.size() - end_ > 2) {
+    buffer_[end_++] = '\r';
+    buffer_[end_++] = '\n';
+    return;
+  }
+  Write("\r\n");
+}

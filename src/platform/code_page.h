@@ -12,8 +12,25 @@ struct CodePagePair {
 
 CodePagePair SystemCodePages();
 
-// Translate `count` bytes in place, one byte out for each byte in.
-void OemToAnsiInPlace(char* bytes, std::size_t count);
-void AnsiToOemInPlace(char* bytes, std::size_t count);
+// Translate `count` bytes from `from` into `to`, one byte out for each byte
+// in. `from` and `to` are either the same buffer or do not overlap.
+void TranslateOemToAnsi(const char* from, char* to, std::size_t count);
+void TranslateAnsiToOem(const char* from, char* to, std::size_t count);
+
+// The same up to the first `stop` among the `count` bytes, which is left
+// alone: a translating memccpy. Returns how many bytes were translated, all
+// `count` when no `stop` is among them. Looking for the byte while translating
+// costs one pass over the bytes instead of two. `from` and `to` do not
+// overlap; `to` holds `count` bytes, and those after the translated ones may
+// be overwritten with anything.
+std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop);
+std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop);
+
+// How many of the `count` bytes, which begin at a character, form whole
+// characters of the OEM (ANSI) page: all of them, or on a double-byte page one
+// fewer when the last byte opens a two-byte character. Such a byte translates
+// differently alone than with the byte after it.
+std::size_t WholeOemCharacters(const char* bytes, std::size_t count);
+std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count);
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 // Failures that take Linux itself to bring about: permissions, a full disk, the open-file
-// limit, and the errno values the Linux layer turns into Windows codes.
+// limit, results that are no files, and the errno values the Linux layer turns into
+// Windows codes.
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
@@ -173,6 +178,112 @@ TEST(PosixConversionFailureTest, OpenFileLimitIsTooManyOpenFiles) {
     EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
     EXPECT_FALSE(FileExists(result));
   }
+}
+
+// A conversion that does not return within this time has hung; the child
+// is ended by the alarm and the test fails instead of waiting for ever.
+std::string HangAlarm() {
+  alarm(20);
+  return {};
+}
+
+// Makes at `path` a file system object that is not a file; "" when made.
+std::string MakeFifo(const std::string& path) {
+  return mkfifo(path.c_str(), 0666) == 0 ? "" : std::strerror(errno);
+}
+
+// The same device as /dev/null.
+std::string MakeDevice(const std::string& path) {
+  return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? "" : std::strerror(errno);
+}
+
+// A listening socket's name; the socket itself is closed, its name stays.
+std::string MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return "path too long for a socket";
+  std::strcpy(address.sun_path, path.c_str());
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return std::strerror(errno);
+  int bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  std::string why = bound == 0 ? "" : std::strerror(errno);
+  close(fd);
+  return why;
+}
+
+// A result name taken by a FIFO, a device or a socket is refused at once, as
+// a folder is, and nothing is written: a FIFO would otherwise hold the open
+// until some reader came.
+TEST(PosixConversionFailureTest, ResultThatIsNoFileIsAccessDeniedAtOnce) {
+  struct Case {
+    const char* what;
+    std::string (*make)(const std::string&);
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"FIFO", MakeFifo, fs::file_type::fifo},
+      {"device", MakeDevice, fs::file_type::character},
+      {"socket", MakeSocket, fs::file_type::socket},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string source = folder.File("a.txt");
+    const std::string result = folder.File(ResultName("a.txt"));
+    WriteFileBytes(source, kSourceBytes);
+    const std::string refusal = c.make(result);
+    if (!refusal.empty()) {
+      ADD_FAILURE() << "cannot make the " << c.what << ": " << refusal;
+      continue;
+    }
+
+    EXPECT_EQ(ConvertInChild(source, HangAlarm), "failed 5 File access denied");
+
+    EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
+    EXPECT_EQ(fs::status(result).type(), c.type);
+  }
+}
+
+// A FIFO source is read as long as a writer feeds it, through several
+// blocks, and ends when the last writer closes it. The test holds the FIFO
+// open for reading and writing from the start, so the conversion's open finds
+// it fed whenever it comes.
+TEST(PosixConversionFifoTest, SourceFifoIsReadWhileItsWriterFeedsIt) {
+  TempFolder folder;
+  const std::string source = folder.File("a.txt");
+  ASSERT_EQ(MakeFifo(source), "");
+  int feed = open(source.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(feed, 0) << std::strerror(errno);
+  std::string text, converted;
+  for (int i = 0; i < 40; ++i) {
+    text += "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i), 'x') + "\n";
+  }
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < text.size(); at += 100) {
+      std::string piece = text.substr(at, 100);
+      if (write(feed, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size())) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    close(feed);
+  });
+
+  ConvertTextFile(source, ResultPrefix(kDirection), kDirection);
+  writer.join();
+
+  for (char c : text) converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(ReadFileBytes(folder.File(ResultName("a.txt"))), converted);
+}
+
+// Without a writer the open does not wait for one: the FIFO holds nothing, so
+// the result is empty.
+TEST(PosixConversionFifoTest, SourceFifoWithoutWriterGivesEmptyResultAtOnce) {
+  TempFolder folder;
+  const std::string source = folder.File("a.txt");
+  ASSERT_EQ(MakeFifo(source), "");
+
+  EXPECT_EQ(ConvertInChild(source, HangAlarm), "converted");
+
+  EXPECT_EQ(ReadFileBytes(folder.File(ResultName("a.txt"))), "");
 }
 
 // A small tmpfs mounted on a folder for one test, unmounted when done.

@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/code_page.h"
 #include "platform/code_page_tables/code_page_tables.h"
+#include "platform/posix/byte_table.h"
 
 namespace platform {
 namespace {
@@ -15,16 +17,36 @@ std::string_view CharacterLocaleName() {
   return {};
 }
 
-// Like Windows, the pages are the system's and are settled once per process.
-const CodePageTable* SystemTable() {
-  static const CodePageTable* const table = FindCodePageTable(SystemCodePages());
-  return table;
+struct Translations {
+  explicit Translations(const CodePageTable& table)
+      : oem_to_ansi(table.oem_to_ansi), ansi_to_oem(table.ansi_to_oem) {}
+  ByteTable oem_to_ansi;
+  ByteTable ansi_to_oem;
+};
+
+// Like Windows, the pages are the system's and are settled once per process;
+// nullptr when the pair translates nothing. Prepared once and kept to the end.
+const Translations* MakeSystemTranslations() {
+  const CodePageTable* table = FindCodePageTable(SystemCodePages());
+  return table != nullptr ? new Translations(*table) : nullptr;
 }
 
-void TranslateWith(const unsigned char (&table)[256], char* bytes, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = static_cast<char>(table[static_cast<unsigned char>(bytes[i])]);
-  }
+const Translations* SystemTranslations() {
+  static const Translations* const translations = MakeSystemTranslations();
+  return translations;
+}
+
+// A pair without a table translates nothing: the bytes arrive as they are.
+void Copy(const char* from, char* to, std::size_t count) {
+  if (from != to && count > 0) std::memcpy(to, from, count);
+}
+
+std::size_t CopyUntil(const char* from, char* to, std::size_t count, char stop) {
+  const void* found = std::memchr(from, stop, count);
+  std::size_t before =
+      found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - from) : count;
+  Copy(from, to, before);
+  return before;
 }
 
 }  // namespace
@@ -34,12 +56,39 @@ CodePagePair SystemCodePages() {
   return pair;
 }
 
-void OemToAnsiInPlace(char* bytes, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) TranslateWith(table->oem_to_ansi, bytes, count);
+void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
+  if (const Translations* translations = SystemTranslations()) {
+    translations->oem_to_ansi.Translate(from, to, count);
+  } else {
+    Copy(from, to, count);
+  }
 }
 
-void AnsiToOemInPlace(char* bytes, std::size_t count) {
-  if (const CodePageTable* table = SystemTable()) TranslateWith(table->ansi_to_oem, bytes, count);
+void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
+  if (const Translations* translations = SystemTranslations()) {
+    translations->ansi_to_oem.Translate(from, to, count);
+  } else {
+    Copy(from, to, count);
+  }
 }
+
+std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop) {
+  if (const Translations* translations = SystemTranslations()) {
+    return translations->oem_to_ansi.TranslateUntil(from, to, count, stop);
+  }
+  return CopyUntil(from, to, count, stop);
+}
+
+std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop) {
+  if (const Translations* translations = SystemTranslations()) {
+    return translations->ansi_to_oem.TranslateUntil(from, to, count, stop);
+  }
+  return CopyUntil(from, to, count, stop);
+}
+
+// The pages with two-byte characters have no table here and translate
+// nothing, so cutting a character in two changes no byte.
+std::size_t WholeOemCharacters(const char*, std::size_t count) { return count; }
+std::size_t WholeAnsiCharacters(const char*, std::size_t count) { return count; }
 
 }  // namespace platform

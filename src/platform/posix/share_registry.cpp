@@ -19,9 +19,7 @@ std::vector<OpenFile>& OpenFiles() {
   return open_files;
 }
 
-bool SameFile(FileIdentity a, FileIdentity b) {
-  return a.device == b.device && a.inode == b.inode;
-}
+bool SameFile(FileIdentity a, FileIdentity b) { return a.device == b.device && a.inode == b.inode; }
 
 }  // namespace
 
@@ -39,5 +37,7 @@ bool ClaimFileAccess(int fd, FileIdentity identity, FileAccess access) {
 void ReleaseFileAccess(int fd) {
   std::erase_if(OpenFiles(), [fd](const OpenFile& open_file) { return open_file.fd == fd; });
 }
+
+std::size_t ClaimedFileCount() { return OpenFiles().size(); }
 
 }  // namespace platform

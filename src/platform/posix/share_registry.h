@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+
 namespace platform {
 
 // Linux has no share modes. This registry gives the files this process opens
@@ -18,5 +20,7 @@ struct FileIdentity {
 // Records the open file; false when an open file of this process forbids the access.
 bool ClaimFileAccess(int fd, FileIdentity identity, FileAccess access);
 void ReleaseFileAccess(int fd);
+// How many open files the registry holds, for tests that check all were released.
+std::size_t ClaimedFileCount();
 
 }  // namespace platform

@@ -32,15 +32,16 @@ OsError OpenFileForReading(const char* path, FileHandle* file) {
   return Open(path, GENERIC_READ, OPEN_EXISTING, file);
 }
 
+// Only a disk file takes a result: a pipe or a device is refused as a folder
+// is, and an object of no known type with the runtime's own code.
 OsError CreateFileForWriting(const char* path, FileHandle* file) {
   OsError error = Open(path, GENERIC_WRITE, CREATE_ALWAYS, file);
   if (error != kSuccess) return error;
-  if (GetFileType(ToHandle(*file)) == FILE_TYPE_UNKNOWN) {
-    CloseHandle(ToHandle(*file));
-    *file = kNoFile;
-    return kErrorUnknownFileType;
-  }
-  return kSuccess;
+  DWORD type = GetFileType(ToHandle(*file));
+  if (type == FILE_TYPE_DISK) return kSuccess;
+  CloseHandle(ToHandle(*file));
+  *file = kNoFile;
+  return type == FILE_TYPE_UNKNOWN ? kErrorUnknownFileType : kErrorAccessDenied;
 }
 
 OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read) {

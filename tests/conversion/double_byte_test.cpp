@@ -1,0 +1,84 @@
+// On a double-byte page (Japanese, 932, for this program) a line's stretches
+// must never cut a character in two: wherever the buffers' ends fall, the
+// result is the whole line translated at once. Run under LC_ALL=ja_JP.UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/convert_file.h"
+#include "conversion/direction.h"
+#include "platform/code_page.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Shift JIS: two-byte characters, among them trail bytes that are ASCII
+// ("{" and "\"), and a one-byte half-width katakana.
+const std::string kJapanese =
+    "\x82\xA0"  // hiragana a
+    "\x93\xFA"  // "day"
+    "x"         //
+    "\x96\x7B"  // "book", trail byte "{"
+    "\x83\x5C"  // katakana so, trail byte "\"
+    "\xB1";     // half-width katakana a
+
+// A line of `count` characters of kJapanese's kinds after `shift` ASCII
+// bytes, so that two-byte characters straddle every block end in both
+// alignments.
+std::string JapaneseLine(std::size_t shift, std::size_t length) {
+  std::string line(shift, 's');
+  while (line.size() < length) line += kJapanese;
+  return line;
+}
+
+struct Line {
+  std::string text;   // without CRs: what whole-line translation gets
+  std::string bytes;  // as the source holds it, line end included
+};
+
+// The lines: long ones in both alignments, one with a CR between a lead byte
+// and its trail byte, and one that ends on a lone lead byte.
+std::vector<Line> Lines() {
+  std::vector<Line> lines;
+  for (std::size_t shift = 0; shift < 3; ++shift) {
+    std::string text = JapaneseLine(shift, 700);
+    lines.push_back({text, text + (shift == 1 ? "\r\n" : "\n")});
+  }
+  lines.push_back(
+      {"ab\x93\xFA"
+       "cd",
+       "ab\x93\r\xFA"
+       "cd\n"});
+  lines.push_back({"lone \x82", "lone \x82\n"});
+  return lines;
+}
+
+std::string WholeLineTranslation(Direction direction, const std::string& text) {
+  std::string translated(text.size(), '\0');
+  Translate(direction, text.data(), translated.data(), text.size());
+  return translated + "\r\n";
+}
+
+TEST(DoubleBytePage, StretchesGiveTheWholeLineTranslationAtEveryBufferSize) {
+  const platform::CodePagePair pages = platform::SystemCodePages();
+  ASSERT_EQ(pages.oem, 932u) << "run under LC_ALL=ja_JP.UTF-8";
+  ASSERT_EQ(pages.ansi, 932u);
+  std::string source;
+  for (const Line& line : Lines()) source += line.bytes;
+  for (Direction direction : {Direction::kOemToAnsi, Direction::kAnsiToOem}) {
+    std::string expected;
+    for (const Line& line : Lines()) expected += WholeLineTranslation(direction, line.text);
+    for (std::size_t buffer_size : {kTextBlockSize, 3 * kTextBlockSize, std::size_t{64 * 1024}}) {
+      SCOPED_TRACE("direction " + std::to_string(static_cast<int>(direction)) + ", buffer " +
+                   std::to_string(buffer_size));
+      TempFolder folder;
+      WriteFileBytes(folder.File("a.txt"), source);
+      ConvertTextFile(folder.File("a.txt"), ResultPrefix(direction), direction, buffer_size);
+      EXPECT_EQ(ReadFileBytes(folder.File(std::string(ResultPrefix(direction)) + "a.txt")),
+                expected);
+    }
+  }
+}
+
+}  // namespace

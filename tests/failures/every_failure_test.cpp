@@ -1,0 +1,213 @@
+// Every file operation of a conversion failed in turn, as SQLite's I/O error
+// tests fail every call: whichever one fails, users see its code's message,
+// the source stays as it was, no file stays open, what was written before the
+// failure stays, and nothing after it happens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "conversion/batch_run.h"
+#include "conversion/convert_file.h"
+#include "conversion/in_out_error.h"
+#include "failures/open_files.h"
+#include "platform/fault_injection/file_faults.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+namespace faults = platform::fault_injection;
+using faults::FileOperation;
+
+namespace {
+
+constexpr Direction kDirection = Direction::kOemToAnsi;
+
+// A code of its own for each kind of operation, so the message tells which failed.
+platform::OsError CodeFor(FileOperation operation) {
+  switch (operation) {
+    case FileOperation::kOpen:
+      return platform::kErrorFileNotFound;
+    case FileOperation::kCreate:
+      return platform::kErrorAccessDenied;
+    case FileOperation::kRead:
+      return 30;  // ERROR_READ_FAULT
+    case FileOperation::kWrite:
+      return platform::kErrorDiskFull;
+    case FileOperation::kClose:
+      break;
+  }
+  return 1117;  // ERROR_IO_DEVICE
+}
+
+const char* NameOf(FileOperation operation) {
+  constexpr const char* kNames[] = {"open", "create", "read", "write", "close"};
+  return kNames[static_cast<int>(operation)];
+}
+
+// Lines of several lengths, one longer than two blocks, LF and CR LF ends,
+// and bytes above 0x7F for the translation to change; over six blocks.
+std::string SourceText(char letter) {
+  std::string text;
+  for (int i = 0; i < 12; ++i) {
+    text +=
+        std::string(1, letter) + " caf\x82 " + std::string(static_cast<std::size_t>(i * 7), 'x');
+    text += i % 3 == 0 ? "\r\n" : "\n";
+  }
+  return text + std::string(300, '\xB0') + "\nlast";
+}
+
+// What a failure of `operation` leaves of a result whose whole is `complete`:
+// nothing when the result was never created, everything when only a close
+// failed, else a beginning of it. A failed write keeps the full buffers
+// written before it; a failed read keeps the lines finished before it, but
+// for the full buffers of a long line already written.
+void ExpectWrittenAsFarAsItGot(const std::string& result, const std::string& complete,
+                               FileOperation operation) {
+  if (operation == FileOperation::kOpen || operation == FileOperation::kCreate) {
+    EXPECT_FALSE(FileExists(result));
+    return;
+  }
+  ASSERT_TRUE(FileExists(result));
+  const std::string written = ReadFileBytes(result);
+  EXPECT_EQ(written, complete.substr(0, written.size()));
+  if (operation == FileOperation::kClose) {
+    EXPECT_EQ(written, complete);
+  }
+  if (operation == FileOperation::kWrite) {
+    EXPECT_EQ(written.size() % kTextBlockSize, 0u);
+  }
+  if (operation == FileOperation::kRead) {
+    EXPECT_TRUE(written.ends_with("\r\n") || written.size() % kTextBlockSize == 0)
+        << written.size() << " bytes";
+  }
+}
+
+// The failure's code and message, and no file left open by any count.
+void ExpectFailedCleanly(const EInOutError* failure, platform::OsError code,
+                         const std::string& open_before) {
+  ASSERT_NE(failure, nullptr) << "no failure raised";
+  EXPECT_EQ(failure->ErrorCode(), code);
+  EXPECT_EQ(failure->what(), IoErrorMessage(code));
+  EXPECT_EQ(faults::OpenFileCount(), 0u);
+  EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
+}
+
+TEST(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
+  TempFolder folder;
+  const std::string source = folder.File("a.txt");
+  const std::string result = folder.File("ANSI_a.txt");
+  WriteFileBytes(source, SourceText('a'));
+  faults::FailOperation(0, platform::kSuccess);
+  ConvertTextFile(source, "ANSI_", kDirection);
+  const std::string complete = ReadFileBytes(result);
+  const std::vector<FileOperation> operations = faults::Operations();
+  ASSERT_GT(operations.size(), 12u) << "too few blocks to fail in turn";
+
+  for (std::size_t n = 1; n <= operations.size(); ++n) {
+    const FileOperation operation = operations[n - 1];
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation));
+    fs::remove(result);
+    const std::string open_before = OpenFilesAsTheSystemCounts();
+    faults::FailOperation(n, CodeFor(operation));
+    try {
+      ConvertTextFile(source, "ANSI_", kDirection);
+      ExpectFailedCleanly(nullptr, CodeFor(operation), open_before);
+    } catch (const EInOutError& failure) {
+      ExpectFailedCleanly(&failure, CodeFor(operation), open_before);
+    }
+    EXPECT_EQ(ReadFileBytes(source), SourceText('a'));
+    ExpectWrittenAsFarAsItGot(result, complete, operation);
+  }
+  faults::FailOperation(0, platform::kSuccess);
+}
+
+// Records what a run shows: its status lines and the bar's position.
+class ShownControls : public BatchRunControls {
+ public:
+  explicit ShownControls(std::vector<std::string> files) : files_(std::move(files)) {}
+
+  std::vector<std::string> statuses;
+  // How many file operations had been counted when each file's status was set.
+  std::vector<std::size_t> operations_before_file;
+  int position = 0;
+
+  int FileCount() override { return static_cast<int>(files_.size()); }
+  std::string FileAt(int index) override { return files_.at(static_cast<std::size_t>(index)); }
+  int DirectionIndex() override { return static_cast<int>(kDirection); }
+  void SetProgressMin(int) override {}
+  void SetProgressMax(int) override {}
+  int ProgressMin() override { return 0; }
+  void SetProgressPosition(int value) override { position = value; }
+  void StepProgress() override { ++position; }
+  void SetStatus(const std::string& text) override {
+    statuses.push_back(text);
+    operations_before_file.push_back(faults::Operations().size());
+  }
+
+ private:
+  std::vector<std::string> files_;
+};
+
+// The file, counted from 0, whose conversion the `n`-th operation belongs to.
+std::size_t FileOfOperation(const std::vector<std::size_t>& operations_before_file, std::size_t n) {
+  std::size_t file = 0;
+  while (file + 1 < operations_before_file.size() && operations_before_file[file + 1] < n) {
+    ++file;
+  }
+  return file;
+}
+
+TEST(EveryFailureInTurn, BatchOfThreeFiles) {
+  TempFolder folder;
+  const std::vector<std::string> names = {"a.txt", "b.txt", "c.txt"};
+  std::vector<std::string> sources, results, complete;
+  for (const std::string& name : names) {
+    sources.push_back(folder.File(name));
+    results.push_back(folder.File("ANSI_" + name));
+    WriteFileBytes(sources.back(), SourceText(name[0]));
+  }
+  faults::FailOperation(0, platform::kSuccess);
+  ShownControls dry_run(sources);
+  RunBatchConversion(dry_run);
+  for (const std::string& result : results) complete.push_back(ReadFileBytes(result));
+  const std::vector<FileOperation> operations = faults::Operations();
+
+  for (std::size_t n = 1; n <= operations.size(); ++n) {
+    const FileOperation operation = operations[n - 1];
+    const std::size_t failing = FileOfOperation(dry_run.operations_before_file, n);
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation) + " of file " +
+                 std::to_string(failing + 1));
+    for (const std::string& result : results) fs::remove(result);
+    const std::string open_before = OpenFilesAsTheSystemCounts();
+    ShownControls controls(sources);
+    faults::FailOperation(n, CodeFor(operation));
+    try {
+      RunBatchConversion(controls);
+      ExpectFailedCleanly(nullptr, CodeFor(operation), open_before);
+    } catch (const EInOutError& failure) {
+      ExpectFailedCleanly(&failure, CodeFor(operation), open_before);
+    }
+
+    const int count = static_cast<int>(sources.size());
+    EXPECT_EQ(controls.statuses.back(), ConvertingStatus(static_cast<int>(failing) + 1, count));
+    EXPECT_EQ(std::count(controls.statuses.begin(), controls.statuses.end(), kWorkCompleteStatus),
+              0);
+    EXPECT_EQ(controls.position, static_cast<int>(failing));
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      EXPECT_EQ(ReadFileBytes(sources[i]), SourceText(names[i][0]));
+      SCOPED_TRACE(names[i]);
+      if (i < failing) {
+        EXPECT_EQ(ReadFileBytes(results[i]), complete[i]);
+      } else if (i == failing) {
+        ExpectWrittenAsFarAsItGot(results[i], complete[i], operation);
+      } else {
+        EXPECT_FALSE(FileExists(results[i]));
+      }
+    }
+  }
+  faults::FailOperation(0, platform::kSuccess);
+}
+
+}  // namespace
