@@ -3,7 +3,6 @@
 // Windows codes.
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -11,7 +10,6 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -29,6 +27,7 @@
 #include "conversion/in_out_error.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -38,9 +37,6 @@ namespace {
 constexpr Direction kDirection = Direction::kOemToAnsi;
 const std::string kSourceBytes = "first line\r\nsecond line\nthird\r\n";
 
-// The account root becomes so that permissions apply to the conversion.
-constexpr uid_t kNobody = 65534;
-
 std::string ResultName(const std::string& name) {
   return std::string(ResultPrefix(kDirection)) + name;
 }
@@ -49,51 +45,16 @@ std::string ResultName(const std::string& name) {
 // "failed <code> <message>", "converted", or "setup <why>" when the child
 // could not prepare the run.
 std::string ConvertInChild(const std::string& source, const std::function<std::string()>& setup) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return "pipe: " + std::string(std::strerror(errno));
-  pid_t child = fork();
-  if (child < 0) return "fork: " + std::string(std::strerror(errno));
-  if (child == 0) {
-    close(pipe_fds[0]);
+  return RunInChild([&] {
     std::string report = setup();
-    if (report.empty()) {
-      try {
-        ConvertTextFile(source, ResultPrefix(kDirection), kDirection);
-        report = "converted";
-      } catch (const EInOutError& error) {
-        report = "failed " + std::to_string(error.ErrorCode()) + " " + error.what();
-      }
-    } else {
-      report = "setup " + report;
+    if (!report.empty()) return "setup " + report;
+    try {
+      ConvertTextFile(source, ResultPrefix(kDirection), kDirection);
+      return std::string("converted");
+    } catch (const EInOutError& error) {
+      return "failed " + std::to_string(error.ErrorCode()) + " " + error.what();
     }
-    ssize_t written = write(pipe_fds[1], report.data(), report.size());
-    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-  }
-  close(pipe_fds[1]);
-  std::string report;
-  char chunk[256];
-  ssize_t count;
-  while ((count = read(pipe_fds[0], chunk, sizeof chunk)) > 0) {
-    report.append(chunk, static_cast<std::size_t>(count));
-  }
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (child did not exit cleanly)";
-  return report;
-}
-
-// Root passes every permission check, so the child gives up root first.
-std::string DropRoot() {
-  if (geteuid() != 0) return {};
-  if (setgroups(0, nullptr) != 0) return "setgroups: " + std::string(std::strerror(errno));
-  if (setresgid(kNobody, kNobody, kNobody) != 0) {
-    return "setresgid: " + std::string(std::strerror(errno));
-  }
-  if (setresuid(kNobody, kNobody, kNobody) != 0) {
-    return "setresuid: " + std::string(std::strerror(errno));
-  }
-  return {};
+  });
 }
 
 // A result the user may not write: its folder refuses new files, or the earlier result is

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/path.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,17 +23,21 @@ TEST(FileNameStart, AfterTheLastSlash) {
 }
 
 // A program kept where its user may not write, as where the administrator
-// installed it, looks for the user's files in the current folder.
+// installed it, looks for the user's files in the current folder. The check
+// runs as nobody, since root may write anywhere.
 TEST(DocumentStartFolder, AFolderTheUserCannotWriteToIsTheSystems) {
   namespace fs = std::filesystem;
   TempFolder folder;
   const std::string program_folder = folder.Path().string() + "/";
   EXPECT_EQ(platform::DocumentStartFolder(program_folder), folder.Path().string());
-  fs::permissions(folder.Path(),
-                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  if (access(folder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "the administrator writes anywhere";
-  EXPECT_EQ(platform::DocumentStartFolder(program_folder), fs::current_path().string());
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  const std::string start = RunInChild([&] {
+    std::string refusal = DropRoot();
+    return refusal.empty() ? platform::DocumentStartFolder(program_folder) : "setup " + refusal;
+  });
+  EXPECT_EQ(start, fs::current_path().string());
 }
 
 }  // namespace
