@@ -13,3 +13,7 @@
 // and when the source cannot be opened the result is not touched.
 void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
                      std::size_t buffer_size = kTextBlockSize);
+
+// The same from the program's standard input to its standard output, so the
+// conversion works as a filter in a pipe.
+void ConvertStandardStreams(Direction direction, std::size_t buffer_size = kTextBlockSize);

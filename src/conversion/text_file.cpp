@@ -15,14 +15,34 @@ TextFile::~TextFile() { Release(); }
 
 void TextFile::OpenForInput() {
   CheckIo(platform::OpenFileForReading(path_.c_str(), &handle_));
+  StartInput();
+}
+
+void TextFile::OpenForOutput() {
+  CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
+  StartOutput();
+}
+
+void TextFile::OpenStandardInput() {
+  CheckIo(platform::OpenStandardInput(&handle_));
+  standard_ = true;
+  StartInput();
+}
+
+void TextFile::OpenStandardOutput() {
+  CheckIo(platform::OpenStandardOutput(&handle_));
+  standard_ = true;
+  StartOutput();
+}
+
+void TextFile::StartInput() {
   mode_ = TextFileMode::kInput;
   position_ = end_ = 0;
   buffer_offset_ = 0;
   input_ended_ = false;
 }
 
-void TextFile::OpenForOutput() {
-  CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
+void TextFile::StartOutput() {
   mode_ = TextFileMode::kOutput;
   end_ = 0;
   line_open_ = false;
@@ -82,12 +102,13 @@ void TextFile::Close() { CheckIo(Release()); }
 
 // Closes an open file, writing out what is left of the output first, but for
 // a line that a failure cut short; the handle is given up even when writing
-// fails. Returns the first failure.
+// fails. A standard stream is only flushed. Returns the first failure.
 platform::OsError TextFile::Release() {
   if (mode_ == TextFileMode::kClosed) return platform::kSuccess;
   if (line_open_) end_ = line_start_;
   platform::OsError error = mode_ == TextFileMode::kOutput ? WriteOutBuffer() : platform::kSuccess;
-  platform::OsError close_error = platform::CloseFile(handle_);
+  platform::OsError close_error = standard_ ? platform::kSuccess : platform::CloseFile(handle_);
+  standard_ = false;
   handle_ = platform::kNoFile;
   mode_ = TextFileMode::kClosed;
   return error != platform::kSuccess ? error : close_error;

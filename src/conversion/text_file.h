@@ -48,6 +48,11 @@ class TextFile {
 
   void OpenForInput();
   void OpenForOutput();
+  // The same on the program's standard input or output, whatever the path:
+  // block starts count from the start of the stream, and closing only
+  // flushes, since the streams are not the program's to close.
+  void OpenStandardInput();
+  void OpenStandardOutput();
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
@@ -83,6 +88,8 @@ class TextFile {
   bool FillBuffer();
   const char* FindCrOrLf();
   static const char* Find(const char* begin, const char* end, char byte);
+  void StartInput();
+  void StartOutput();
   void EndInputAtBlockStartCtrlZ();
   void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
@@ -91,6 +98,8 @@ class TextFile {
   std::string path_;
   platform::FileHandle handle_ = platform::kNoFile;
   TextFileMode mode_ = TextFileMode::kClosed;
+  // A standard stream: released without being closed.
+  bool standard_ = false;
   std::vector<char> buffer_;
   // Input: the unread bytes are buffer_[position_, end_). Output: end_ bytes wait.
   std::size_t position_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/batch_run.h"
+#include "convert_cli/command_line.h"
 
 // The batch run's controls on a terminal: the files and direction come from
 // the command line, the status texts go to `status` a line each, and the
@@ -25,6 +26,7 @@ class ConsoleControls : public BatchRunControls {
   void SetProgressPosition(int) override {}
   void StepProgress() override {}
   void SetStatus(const std::string& text) override;
+  bool IsStandardStreams(const std::string& file) override { return file == kStandardStreams; }
 
  private:
   const std::vector<std::string>& files_;

@@ -28,6 +28,8 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
       {{}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--ansi-to-oem"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--bogus", "a"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
+      {{"a", "-", "b"}, CommandAction::kConvert, Direction::kOemToAnsi, {"a", "-", "b"}},
+      {{"-", "a", "-"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--ansi-to-oem", "--oem-to-ansi", "a"},
        CommandAction::kUsageError,
        Direction::kOemToAnsi,
