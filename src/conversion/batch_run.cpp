@@ -11,7 +11,7 @@ void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, 
   if (controls.IsStandardStreams(file)) {
     ConvertStandardStreams(direction, buffer_size);
   } else {
-    ConvertTextFile(file, prefix, direction, buffer_size);
+    ConvertTextFile(file, prefix, direction, buffer_size, controls.FileProgress());
   }
 }
 

@@ -27,10 +27,11 @@ constexpr std::string_view kStandardStreamName = "-";
 // Both paths are checked before anything is opened; the files' destructors
 // release whatever is open when a failure leaves early.
 void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
-                     std::size_t buffer_size) {
+                     std::size_t buffer_size, ReadProgress* progress) {
   TextFile source(source_path, buffer_size);
   TextFile result(ResultPath(source_path, prefix), buffer_size);
   source.OpenForInput();
+  source.ReportReading(progress);
   result.OpenForOutput();
   CopyLines(source, result, direction);
   source.Close();

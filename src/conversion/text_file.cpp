@@ -35,6 +35,10 @@ void TextFile::OpenStandardOutput() {
   StartOutput();
 }
 
+void TextFile::ReportReading(ReadProgress* progress) {
+  if (progress != nullptr && platform::KnownFileSize(handle_, &size_)) progress_ = progress;
+}
+
 void TextFile::StartInput() {
   mode_ = TextFileMode::kInput;
   position_ = end_ = 0;
@@ -57,6 +61,7 @@ bool TextFile::FillBuffer() {
   std::size_t count = 0;
   platform::OsError error = platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), &count);
   if (error != platform::kErrorBrokenPipe) CheckIo(error);
+  if (progress_ != nullptr) progress_->BytesRead(buffer_offset_ + count, size_);
   end_ = error == platform::kSuccess ? count : 0;
   EndInputAtBlockStartCtrlZ();
   next_cr_ =

@@ -32,6 +32,10 @@ OsError WriteToFile(FileHandle file, const void* data, std::size_t size);
 OsError OpenStandardInput(FileHandle* file);
 OsError OpenStandardOutput(FileHandle* file);
 
+// The size of an open disk file; false for a pipe, a console or anything else
+// whose size is not known ahead of reading it.
+bool KnownFileSize(FileHandle file, std::uint64_t* size);
+
 // Releases the file; the handle is invalid afterwards, even on failure.
 OsError CloseFile(FileHandle file);
 

@@ -52,9 +52,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunCommand(const std::vector<std::string>& arguments) {
+Outcome RunCommand(const std::vector<std::string>& arguments, bool err_is_terminal = false) {
   std::ostringstream out, err;
-  int exit_code = RunConvertCommand(arguments, out, err);
+  int exit_code = RunConvertCommand(arguments, out, err, err_is_terminal);
   return {exit_code, out.str(), err.str()};
 }
 
@@ -80,6 +80,20 @@ TEST(ConvertCommand, StopsAtTheFirstFailureKeepingEarlierResults) {
                              missing + ": File not found.\n");
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_a.txt")), "one\r\n");
   EXPECT_FALSE(FileExists(folder.File("ANSI_c.txt")));
+}
+
+// On a terminal each status line stays open for the progress to rewrite; the
+// next line, the end of the run or a failure must still start a line of its
+// own, and small files show no share.
+TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "one\n");
+  const std::string missing = folder.File("b.txt");
+  EXPECT_EQ(RunCommand({folder.File("a.txt")}, true).err,
+            "Converting 1 file of 1\nWork complete\n");
+  EXPECT_EQ(RunCommand({folder.File("a.txt"), missing}, true).err,
+            "Converting 1 file of 2\nConverting 2 file of 2\ntrelvane-convert: " + missing +
+                ": File not found.\n");
 }
 
 TEST(ConvertCommand, UsageErrorExitsTwoWithUsage) {

@@ -120,6 +120,13 @@ OsError OpenStandardOutput(FileHandle* file) {
   return kSuccess;
 }
 
+bool KnownFileSize(FileHandle file, std::uint64_t* size) {
+  struct stat status {};
+  if (fstat(static_cast<int>(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  *size = static_cast<std::uint64_t>(status.st_size);
+  return true;
+}
+
 // close() may report a write that failed late (NFS, quotas); the descriptor is
 // gone either way, so it is never retried.
 OsError CloseFile(FileHandle file) {

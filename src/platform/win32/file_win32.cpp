@@ -82,6 +82,14 @@ OsError OpenStandardInput(FileHandle* file) { return StandardHandle(STD_INPUT_HA
 // Windows reports a write to a pipe without a reader as a failure by itself.
 OsError OpenStandardOutput(FileHandle* file) { return StandardHandle(STD_OUTPUT_HANDLE, file); }
 
+bool KnownFileSize(FileHandle file, std::uint64_t* size) {
+  LARGE_INTEGER bytes{};
+  if (GetFileType(ToHandle(file)) != FILE_TYPE_DISK) return false;
+  if (!GetFileSizeEx(ToHandle(file), &bytes)) return false;
+  *size = static_cast<std::uint64_t>(bytes.QuadPart);
+  return true;
+}
+
 OsError CloseFile(FileHandle file) {
   return CloseHandle(ToHandle(file)) ? kSuccess : GetLastError();
 }
