@@ -11,8 +11,11 @@ ConsoleControls::ConsoleControls(const std::vector<std::string>& files, int dire
 
 int ConsoleControls::FileCount() { return static_cast<int>(files_.size()); }
 
+// Standard output may be this same terminal: its lines must not run on from
+// a status line left open, and standard input shows no share anyway.
 std::string ConsoleControls::FileAt(int index) {
   current_file_ = files_.at(static_cast<std::size_t>(index));
+  if (current_file_ == kStandardStreams) EndStatusLine();
   return current_file_;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert_cli/command_line.h"
+#include "convert_cli/console_controls.h"
 #include "convert_cli/convert_command.h"
 #include "support/temp_folder.h"
 
@@ -94,6 +95,15 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
   EXPECT_EQ(RunCommand({folder.File("a.txt"), missing}, true).err,
             "Converting 1 file of 2\nConverting 2 file of 2\ntrelvane-convert: " + missing +
                 ": File not found.\n");
+}
+
+TEST(ConsoleControls, StandardOutputStartsOnALineOfItsOwn) {
+  const std::vector<std::string> files = {"a.txt", "-"};
+  std::ostringstream status;
+  ConsoleControls controls(files, 0, status, true);
+  controls.SetStatus("Converting 2 file of 2");
+  controls.FileAt(1);
+  EXPECT_EQ(status.str(), "Converting 2 file of 2\n");
 }
 
 TEST(ConvertCommand, UsageErrorExitsTwoWithUsage) {
