@@ -23,6 +23,14 @@ class BatchRunControls {
   virtual void StepProgress() = 0;
 
   virtual void SetStatus(const std::string& text) = 0;
+
+  // Whether `file`, as FileAt gave it, stands for the standard input and
+  // output rather than a file. The window's files are always files.
+  virtual bool IsStandardStreams(const std::string& /*file*/) { return false; }
+
+  // Who hears how far the current file has been read, if anyone: the window
+  // counts whole files and needs no more.
+  virtual ReadProgress* FileProgress() { return nullptr; }
 };
 
 // The status line while file `number` (counted from 1) of `count` is converted.

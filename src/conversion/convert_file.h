@@ -11,5 +11,10 @@
 // `direction` and ended by CR LF. An existing result is replaced. Raises
 // EInOutError at the first failed operation; both files are released by then,
 // and when the source cannot be opened the result is not touched.
+// `progress`, if any, hears how much of the source has been read.
 void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
-                     std::size_t buffer_size = kTextBlockSize);
+                     std::size_t buffer_size = kTextBlockSize, ReadProgress* progress = nullptr);
+
+// The same from the program's standard input to its standard output, so the
+// conversion works as a filter in a pipe.
+void ConvertStandardStreams(Direction direction, std::size_t buffer_size = kTextBlockSize);

@@ -15,14 +15,38 @@ TextFile::~TextFile() { Release(); }
 
 void TextFile::OpenForInput() {
   CheckIo(platform::OpenFileForReading(path_.c_str(), &handle_));
+  StartInput();
+}
+
+void TextFile::OpenForOutput() {
+  CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
+  StartOutput();
+}
+
+void TextFile::OpenStandardInput() {
+  CheckIo(platform::OpenStandardInput(&handle_));
+  standard_ = true;
+  StartInput();
+}
+
+void TextFile::OpenStandardOutput() {
+  CheckIo(platform::OpenStandardOutput(&handle_));
+  standard_ = true;
+  StartOutput();
+}
+
+void TextFile::ReportReading(ReadProgress* progress) {
+  if (progress != nullptr && platform::KnownFileSize(handle_, &size_)) progress_ = progress;
+}
+
+void TextFile::StartInput() {
   mode_ = TextFileMode::kInput;
   position_ = end_ = 0;
   buffer_offset_ = 0;
   input_ended_ = false;
 }
 
-void TextFile::OpenForOutput() {
-  CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
+void TextFile::StartOutput() {
   mode_ = TextFileMode::kOutput;
   end_ = 0;
   line_open_ = false;
@@ -37,6 +61,7 @@ bool TextFile::FillBuffer() {
   std::size_t count = 0;
   platform::OsError error = platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), &count);
   if (error != platform::kErrorBrokenPipe) CheckIo(error);
+  if (progress_ != nullptr) progress_->BytesRead(buffer_offset_ + count, size_);
   end_ = error == platform::kSuccess ? count : 0;
   EndInputAtBlockStartCtrlZ();
   next_cr_ =
@@ -82,12 +107,13 @@ void TextFile::Close() { CheckIo(Release()); }
 
 // Closes an open file, writing out what is left of the output first, but for
 // a line that a failure cut short; the handle is given up even when writing
-// fails. Returns the first failure.
+// fails. A standard stream is only flushed. Returns the first failure.
 platform::OsError TextFile::Release() {
   if (mode_ == TextFileMode::kClosed) return platform::kSuccess;
   if (line_open_) end_ = line_start_;
   platform::OsError error = mode_ == TextFileMode::kOutput ? WriteOutBuffer() : platform::kSuccess;
-  platform::OsError close_error = platform::CloseFile(handle_);
+  platform::OsError close_error = standard_ ? platform::kSuccess : platform::CloseFile(handle_);
+  standard_ = false;
   handle_ = platform::kNoFile;
   mode_ = TextFileMode::kClosed;
   return error != platform::kSuccess ? error : close_error;

@@ -20,6 +20,14 @@ inline constexpr char kCtrlZ = '\x1A';
 // The longest path a text file's name holds.
 inline constexpr std::size_t kMaxTextFilePathLength = 259;
 
+// Told how much of a file of known size has been read, once a buffer-full:
+// with the command line's 64 KiB buffers the cost is lost in the reading.
+class ReadProgress {
+ public:
+  virtual ~ReadProgress() = default;
+  virtual void BytesRead(std::uint64_t bytes_read, std::uint64_t size) = 0;
+};
+
 enum class TextFileMode { kClosed, kInput, kOutput };
 
 // A buffered text file with CR LF line ends, read or written a stretch of a
@@ -48,6 +56,14 @@ class TextFile {
 
   void OpenForInput();
   void OpenForOutput();
+  // The same on the program's standard input or output, whatever the path:
+  // block starts count from the start of the stream, and closing only
+  // flushes, since the streams are not the program's to close.
+  void OpenStandardInput();
+  void OpenStandardOutput();
+  // After OpenForInput: `progress` hears of each read, when the file's size
+  // is known; a pipe's or a device's is not, and they read unwatched.
+  void ReportReading(ReadProgress* progress);
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
@@ -83,6 +99,8 @@ class TextFile {
   bool FillBuffer();
   const char* FindCrOrLf();
   static const char* Find(const char* begin, const char* end, char byte);
+  void StartInput();
+  void StartOutput();
   void EndInputAtBlockStartCtrlZ();
   void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
@@ -91,6 +109,8 @@ class TextFile {
   std::string path_;
   platform::FileHandle handle_ = platform::kNoFile;
   TextFileMode mode_ = TextFileMode::kClosed;
+  // A standard stream: released without being closed.
+  bool standard_ = false;
   std::vector<char> buffer_;
   // Input: the unread bytes are buffer_[position_, end_). Output: end_ bytes wait.
   std::size_t position_ = 0;
@@ -98,6 +118,9 @@ class TextFile {
   // File offset of buffer_[0] while reading.
   std::uint64_t buffer_offset_ = 0;
   bool input_ended_ = false;
+  // Input: who hears of each read, if anyone, and of what size.
+  ReadProgress* progress_ = nullptr;
+  std::uint64_t size_ = 0;
   // Input: the position of the first CR at or after position_, or end_.
   std::size_t next_cr_ = 0;
   // Output: where the unfinished line begins in the buffer, while one is.

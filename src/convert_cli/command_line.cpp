@@ -1,12 +1,16 @@
 #include "convert_cli/command_line.h"
 
+#include <algorithm>
 #include <optional>
 
 const char* const kUsageText =
     "usage: trelvane-convert [--oem-to-ansi | --ansi-to-oem] FILE...\n"
     "Converts each text FILE between the system's OEM (console) and ANSI code\n"
     "pages and writes the result beside it as ANSI_name or OEM_name, with CR LF\n"
-    "line ends. Stops at the first file that fails.\n"
+    "line ends. Stops at the first file that fails. A FILE of - reads standard\n"
+    "input and writes the result to standard output; status lines go to\n"
+    "standard error. On a terminal, a file that takes more than a second shows\n"
+    "its share done in its status line.\n"
     "\n"
     "  --oem-to-ansi  OEM to ANSI, results named ANSI_name (the default)\n"
     "  --ansi-to-oem  ANSI to OEM, results named OEM_name\n"
@@ -56,6 +60,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (command.files.empty()) return UsageError("no FILE given");
+  // The one standard input cannot be read twice.
+  if (std::count(command.files.begin(), command.files.end(), kStandardStreams) > 1) {
+    return UsageError("- given more than once");
+  }
   command.direction = direction.value_or(Direction::kOemToAnsi);
   return command;
 }

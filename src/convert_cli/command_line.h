@@ -5,6 +5,9 @@
 
 #include "conversion/direction.h"
 
+// The FILE that stands for the standard input and output, as in most filters.
+inline constexpr const char* kStandardStreams = "-";
+
 enum class CommandAction { kConvert, kHelp, kVersion, kCodePages, kUsageError };
 
 struct CommandLine {

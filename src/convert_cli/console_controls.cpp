@@ -1,14 +1,49 @@
 #include "convert_cli/console_controls.h"
 
+#include "convert_cli/progress_status.h"
+
 ConsoleControls::ConsoleControls(const std::vector<std::string>& files, int direction_index,
-                                 std::ostream& status)
-    : files_(files), direction_index_(direction_index), status_(status) {}
+                                 std::ostream& status, bool status_on_terminal)
+    : files_(files),
+      direction_index_(direction_index),
+      status_(status),
+      status_on_terminal_(status_on_terminal) {}
 
 int ConsoleControls::FileCount() { return static_cast<int>(files_.size()); }
 
+// Standard output may be this same terminal: its lines must not run on from
+// a status line left open, and standard input shows no share anyway.
 std::string ConsoleControls::FileAt(int index) {
   current_file_ = files_.at(static_cast<std::size_t>(index));
+  if (current_file_ == kStandardStreams) EndStatusLine();
   return current_file_;
 }
 
-void ConsoleControls::SetStatus(const std::string& text) { status_ << text << std::endl; }
+// On a terminal the line stays open, so the progress can rewrite it.
+void ConsoleControls::SetStatus(const std::string& text) {
+  EndStatusLine();
+  status_text_ = shown_text_ = text;
+  status_time_ = std::chrono::steady_clock::now();
+  status_ << text;
+  if (status_on_terminal_) {
+    status_ << std::flush;
+    line_open_ = true;
+  } else {
+    status_ << std::endl;
+  }
+}
+
+void ConsoleControls::EndStatusLine() {
+  if (line_open_) status_ << std::endl;
+  line_open_ = false;
+}
+
+// Written only when the text changes: at most a hundred times a file.
+void ConsoleControls::BytesRead(std::uint64_t bytes_read, std::uint64_t size) {
+  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - status_time_);
+  std::optional<std::string> text = ProgressStatus(status_text_, elapsed, bytes_read, size);
+  if (!text || *text == shown_text_) return;
+  status_ << '\r' << *text << std::flush;
+  shown_text_ = *text;
+}

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "conversion/batch_run.h"
+#include "convert_cli/command_line.h"
 
 // The batch run's controls on a terminal: the files and direction come from
 // the command line, the status texts go to `status` a line each, and the
 // progress bar is left out since the status lines already count the files.
-class ConsoleControls : public BatchRunControls {
+// When `status` is a terminal someone watches, a file that takes long shows
+// its share done by rewriting its status line in place; a log gets none of it.
+class ConsoleControls : public BatchRunControls, private ReadProgress {
  public:
-  ConsoleControls(const std::vector<std::string>& files, int direction_index, std::ostream& status);
+  ConsoleControls(const std::vector<std::string>& files, int direction_index, std::ostream& status,
+                  bool status_on_terminal = false);
 
   // The file the run took up last: the one that failed, when the run fails.
   const std::string& CurrentFile() const { return current_file_; }
@@ -25,10 +31,22 @@ class ConsoleControls : public BatchRunControls {
   void SetProgressPosition(int) override {}
   void StepProgress() override {}
   void SetStatus(const std::string& text) override;
+  bool IsStandardStreams(const std::string& file) override { return file == kStandardStreams; }
+  ReadProgress* FileProgress() override { return status_on_terminal_ ? this : nullptr; }
+
+  // Ends the status line left open for rewriting, before other text follows.
+  void EndStatusLine();
 
  private:
+  void BytesRead(std::uint64_t bytes_read, std::uint64_t size) override;
+
   const std::vector<std::string>& files_;
   int direction_index_;
   std::ostream& status_;
+  bool status_on_terminal_;
   std::string current_file_;
+  std::string status_text_;
+  std::string shown_text_;
+  std::chrono::steady_clock::time_point status_time_;
+  bool line_open_ = false;
 };

@@ -12,12 +12,15 @@ namespace {
 
 constexpr const char* kProgramName = "trelvane-convert";
 
-int Convert(const CommandLine& command, std::ostream& err) {
-  ConsoleControls controls(command.files, static_cast<int>(command.direction), err);
+int Convert(const CommandLine& command, std::ostream& err, bool err_is_terminal) {
+  ConsoleControls controls(command.files, static_cast<int>(command.direction), err,
+                           err_is_terminal);
   try {
     RunBatchConversion(controls, kCommandLineBufferSize);
+    controls.EndStatusLine();
     return kExitSuccess;
   } catch (const std::exception& failure) {
+    controls.EndStatusLine();
     err << kProgramName << ": " << controls.CurrentFile() << ": " << ErrorBoxText(failure.what())
         << std::endl;
     return kExitConversionFailed;
@@ -27,7 +30,7 @@ int Convert(const CommandLine& command, std::ostream& err) {
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                      std::ostream& err) {
+                      std::ostream& err, bool err_is_terminal) {
   const CommandLine command = ParseCommandLine(arguments);
   switch (command.action) {
     case CommandAction::kHelp:
@@ -47,5 +50,5 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
     case CommandAction::kConvert:
       break;
   }
-  return Convert(command, err);
+  return Convert(command, err, err_is_terminal);
 }

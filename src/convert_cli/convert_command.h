@@ -14,6 +14,7 @@ inline constexpr int kExitUsageError = 2;
 inline constexpr std::size_t kCommandLineBufferSize = 64 * 1024;
 
 // Runs trelvane-convert with the arguments after the program name; answers go
-// to `out`, status texts and errors to `err`. Returns the exit code.
+// to `out`, status texts and errors to `err`, with the progress of long files
+// when `err_is_terminal`. Returns the exit code.
 int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                      std::ostream& err);
+                      std::ostream& err, bool err_is_terminal = false);

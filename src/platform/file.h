@@ -25,6 +25,17 @@ OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_
 // Writes all `size` bytes or fails.
 OsError WriteToFile(FileHandle file, const void* data, std::size_t size);
 
+// The program's standard input and output, for a file named `-`: already
+// open, read and written like files but never closed by the program. Bytes
+// go through unchanged, without the C runtime's text mode in between. A
+// reader that has gone away shows as a failed write, not as a killed program.
+OsError OpenStandardInput(FileHandle* file);
+OsError OpenStandardOutput(FileHandle* file);
+
+// The size of an open disk file; false for a pipe, a console or anything else
+// whose size is not known ahead of reading it.
+bool KnownFileSize(FileHandle file, std::uint64_t* size);
+
 // Releases the file; the handle is invalid afterwards, even on failure.
 OsError CloseFile(FileHandle file);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert_cli/command_line.h"
+#include "convert_cli/console_controls.h"
 #include "convert_cli/convert_command.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +29,8 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
       {{}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--ansi-to-oem"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--bogus", "a"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
+      {{"a", "-", "b"}, CommandAction::kConvert, Direction::kOemToAnsi, {"a", "-", "b"}},
+      {{"-", "a", "-"}, CommandAction::kUsageError, Direction::kOemToAnsi, {}},
       {{"--ansi-to-oem", "--oem-to-ansi", "a"},
        CommandAction::kUsageError,
        Direction::kOemToAnsi,
@@ -50,9 +53,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunCommand(const std::vector<std::string>& arguments) {
+Outcome RunCommand(const std::vector<std::string>& arguments, bool err_is_terminal = false) {
   std::ostringstream out, err;
-  int exit_code = RunConvertCommand(arguments, out, err);
+  int exit_code = RunConvertCommand(arguments, out, err, err_is_terminal);
   return {exit_code, out.str(), err.str()};
 }
 
@@ -78,6 +81,29 @@ TEST(ConvertCommand, StopsAtTheFirstFailureKeepingEarlierResults) {
                              missing + ": File not found.\n");
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_a.txt")), "one\r\n");
   EXPECT_FALSE(FileExists(folder.File("ANSI_c.txt")));
+}
+
+// On a terminal each status line stays open for the progress to rewrite; the
+// next line, the end of the run or a failure must still start a line of its
+// own, and small files show no share.
+TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "one\n");
+  const std::string missing = folder.File("b.txt");
+  EXPECT_EQ(RunCommand({folder.File("a.txt")}, true).err,
+            "Converting 1 file of 1\nWork complete\n");
+  EXPECT_EQ(RunCommand({folder.File("a.txt"), missing}, true).err,
+            "Converting 1 file of 2\nConverting 2 file of 2\ntrelvane-convert: " + missing +
+                ": File not found.\n");
+}
+
+TEST(ConsoleControls, StandardOutputStartsOnALineOfItsOwn) {
+  const std::vector<std::string> files = {"a.txt", "-"};
+  std::ostringstream status;
+  ConsoleControls controls(files, 0, status, true);
+  controls.SetStatus("Converting 2 file of 2");
+  controls.FileAt(1);
+  EXPECT_EQ(status.str(), "Converting 2 file of 2\n");
 }
 
 TEST(ConvertCommand, UsageErrorExitsTwoWithUsage) {

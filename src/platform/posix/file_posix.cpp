@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,26 @@ OsError WriteToFile(FileHandle file, const void* data, std::size_t size) {
     size -= static_cast<std::size_t>(count);
   }
   return kSuccess;
+}
+
+OsError OpenStandardInput(FileHandle* file) {
+  *file = STDIN_FILENO;
+  return kSuccess;
+}
+
+// Without SIGPIPE ignored, a pipe whose reader has gone would end the
+// program silently in the middle of a write, with no message and no exit 1.
+OsError OpenStandardOutput(FileHandle* file) {
+  if (signal(SIGPIPE, SIG_IGN) == SIG_ERR) return OsErrorFromErrno(errno, {});
+  *file = STDOUT_FILENO;
+  return kSuccess;
+}
+
+bool KnownFileSize(FileHandle file, std::uint64_t* size) {
+  struct stat status {};
+  if (fstat(static_cast<int>(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  *size = static_cast<std::uint64_t>(status.st_size);
+  return true;
 }
 
 // close() may report a write that failed late (NFS, quotas); the descriptor is

@@ -26,6 +26,16 @@ DWORD ChunkSize(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
 }
 
+// WriteFile and ReadFile on the handle itself bypass the C runtime, whose
+// text mode would turn every LF written into CR LF.
+OsError StandardHandle(DWORD which, FileHandle* file) {
+  HANDLE handle = GetStdHandle(which);
+  if (handle == INVALID_HANDLE_VALUE) return GetLastError();
+  if (handle == nullptr) return ERROR_INVALID_HANDLE;
+  *file = reinterpret_cast<FileHandle>(handle);
+  return kSuccess;
+}
+
 }  // namespace
 
 OsError OpenFileForReading(const char* path, FileHandle* file) {
@@ -65,6 +75,19 @@ OsError WriteToFile(FileHandle file, const void* data, std::size_t size) {
     size -= written;
   }
   return kSuccess;
+}
+
+OsError OpenStandardInput(FileHandle* file) { return StandardHandle(STD_INPUT_HANDLE, file); }
+
+// Windows reports a write to a pipe without a reader as a failure by itself.
+OsError OpenStandardOutput(FileHandle* file) { return StandardHandle(STD_OUTPUT_HANDLE, file); }
+
+bool KnownFileSize(FileHandle file, std::uint64_t* size) {
+  LARGE_INTEGER bytes{};
+  if (GetFileType(ToHandle(file)) != FILE_TYPE_DISK) return false;
+  if (!GetFileSizeEx(ToHandle(file), &bytes)) return false;
+  *size = static_cast<std::uint64_t>(bytes.QuadPart);
+  return true;
 }
 
 OsError CloseFile(FileHandle file) {

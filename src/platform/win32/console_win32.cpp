@@ -1,0 +1,66 @@
+#include "platform/console.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/file.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+namespace {
+
+// Consoles of older Windows refuse a write larger than their 64 KiB buffer
+// holds, so long texts go in pieces well below it.
+constexpr std::size_t kConsoleWriteCharacters = 8192;
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+// The ANSI bytes as UTF-16; an empty text needs no call.
+OsError AnsiToWide(std::string_view text, std::wstring* wide) {
+  if (text.empty()) return kSuccess;
+  int length =
+      static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
+  int count = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  if (count == 0) return GetLastError();
+  wide->resize(static_cast<std::size_t>(count));
+  if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide->data(), count) == 0) {
+    return GetLastError();
+  }
+  return kSuccess;
+}
+
+// A console may take fewer characters a call than asked; the rest follow.
+OsError WriteToConsole(HANDLE console, std::wstring_view text) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    DWORD count = static_cast<DWORD>(std::min(text.size(), kConsoleWriteCharacters));
+    if (!WriteConsoleW(console, text.data(), count, &written, nullptr)) {
+      return GetLastError();
+    }
+    if (written == 0) return ERROR_WRITE_FAULT;
+    text.remove_prefix(written);
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
+// Only a console has a console mode: files, pipes and devices refuse the call.
+bool StandardErrorIsTerminal() { return IsConsole(GetStdHandle(STD_ERROR_HANDLE)); }
+
+OsError WriteStandardError(std::string_view text) {
+  HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return ERROR_INVALID_HANDLE;
+  if (!IsConsole(handle)) {
+    return WriteToFile(reinterpret_cast<FileHandle>(handle), text.data(), text.size());
+  }
+  std::wstring wide;
+  if (OsError error = AnsiToWide(text, &wide); error != kSuccess) return error;
+  return WriteToConsole(handle, wide);
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+# trelvane-convert with - as its FILE, run as a user runs it in a pipe: real
+# pipes and redirected files, the program started by the shell's rules.
+# usage: cmake -DPROGRAM=path -DEMULATOR=a|b -DFOLDER=path -DCASE=name -P filter_test.cmake
+# EMULATOR holds the command that runs PROGRAM (Wine for Windows builds), its
+# parts joined by |; CASE picks one of the cases below.
+string(REPLACE "|" ";" run "${EMULATOR}")
+list(APPEND run "${PROGRAM}")
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}")
+
+# Output is compared from files, byte for byte: CMake's own capture of a
+# program's output turns CR LF into LF.
+function(expect_file_bytes what path expected)
+  file(WRITE "${FOLDER}/expected" "${expected}")
+  file(READ "${FOLDER}/expected" expected_hex HEX)
+  file(READ "${path}" actual_hex HEX)
+  expect_equal("${what}" "${actual_hex}" "${expected_hex}")
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}: got [${actual}], expected [${expected}]")
+  endif()
+endfunction()
+
+# A source that exercises the line rules: LF and CR LF ends, a lone CR, CR CR
+# LF, a line crossing the first 128-byte block, and a Ctrl+Z at offset 256,
+# where a block starts, in the middle of a line.
+string(ASCII 26 ctrl_z)
+string(REPEAT "x" 200 long_line)
+set(source "one\ntwo\r\nth\rree\r\r\n${long_line}\n")
+string(LENGTH "${source}" length)
+math(EXPR padding "256 - ${length}")
+string(REPEAT "y" ${padding} tail)
+string(APPEND source "${tail}${ctrl_z}after\n")
+file(WRITE "${FOLDER}/source.txt" "${source}")
+set(expected "one\r\ntwo\r\nthree\r\n${long_line}\r\n${tail}\r\n")
+
+if(CASE STREQUAL "pipe")
+  # From a pipe, the status lines apart on standard error.
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E cat "${FOLDER}/source.txt"
+    COMMAND ${run} --ansi-to-oem -
+    OUTPUT_FILE "${FOLDER}/out.txt" ERROR_VARIABLE err RESULTS_VARIABLE results)
+  expect_equal("exit codes" "${results}" "0;0")
+  expect_file_bytes("standard output" "${FOLDER}/out.txt" "${expected}")
+  expect_equal("standard error" "${err}" "Converting 1 file of 1\nWork complete\n")
+elseif(CASE STREQUAL "same_as_file")
+  # Among files, - converts as a file does, letters outside ASCII included,
+  # and the result goes to standard output, nowhere else. Names are relative,
+  # as a Windows program under Wine takes no Linux path apart.
+  string(ASCII 130 132 148 160 200 233 250 high)
+  file(WRITE "${FOLDER}/a.txt" "${high}\n${source}")
+  execute_process(
+    COMMAND ${run} a.txt - b.txt
+    WORKING_DIRECTORY "${FOLDER}"
+    INPUT_FILE "${FOLDER}/a.txt" OUTPUT_FILE "${FOLDER}/out.txt"
+    ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "1")
+  expect_equal("standard error" "${err}"
+    "Converting 1 file of 3\nConverting 2 file of 3\nConverting 3 file of 3\ntrelvane-convert: b.txt: File not found.\n")
+  file(READ "${FOLDER}/ANSI_a.txt" from_file HEX)
+  file(READ "${FOLDER}/out.txt" from_pipe HEX)
+  expect_equal("standard output" "${from_pipe}" "${from_file}")
+  if(EXISTS "${FOLDER}/ANSI_-")
+    message(FATAL_ERROR "- made a file")
+  endif()
+elseif(CASE STREQUAL "full_disk")
+  # A write that fails on standard output fails the run like a file's.
+  execute_process(
+    COMMAND ${run} -
+    INPUT_FILE "${FOLDER}/source.txt" OUTPUT_FILE /dev/full
+    ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "1")
+  expect_equal("standard error" "${err}"
+    "Converting 1 file of 1\ntrelvane-convert: -: I/O error 112.\n")
+elseif(CASE STREQUAL "closed_pipe")
+  # A reader that leaves early: more output than a pipe holds, so the
+  # program meets the closed pipe, says so and exits 1 rather than dying.
+  string(REPEAT "${long_line}\n" 20000 big)
+  file(WRITE "${FOLDER}/big.txt" "${big}")
+  execute_process(
+    COMMAND ${run} -
+    COMMAND ${CMAKE_COMMAND} -E true
+    INPUT_FILE "${FOLDER}/big.txt"
+    ERROR_VARIABLE err RESULTS_VARIABLE results)
+  expect_equal("exit codes" "${results}" "1;0")
+  expect_equal("standard error" "${err}"
+    "Converting 1 file of 1\ntrelvane-convert: -: I/O error 109.\n")
+else()
+  message(FATAL_ERROR "unknown CASE ${CASE}")
+endif()
