@@ -98,6 +98,7 @@ class TextFile {
  private:
   bool FillBuffer();
   const char* FindCrOrLf();
+  std::size_t NextCr();
   static const char* Find(const char* begin, const char* end, char byte);
   void StartInput();
   void StartOutput();
@@ -156,24 +157,25 @@ inline const char* TextFile::Find(const char* begin, const char* end, char byte)
   return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
-// The first CR or LF from the read position on, or the buffer's end. Where
-// the next CR lies is kept, as most files have none or one a line: the search
-// for it then costs once per buffer rather than once per line.
+// The first CR or LF from the read position on, or the buffer's end.
 inline const char* TextFile::FindCrOrLf() {
-  const char* begin = buffer_.data() + position_;
-  if (next_cr_ < position_) {
-    next_cr_ = static_cast<std::size_t>(Find(begin, buffer_.data() + end_, '\r') - buffer_.data());
-  }
-  return Find(begin, buffer_.data() + next_cr_, '\n');
+  return Find(buffer_.data() + position_, buffer_.data() + NextCr(), '\n');
 }
 
-inline bool TextFile::UnreadUpToCr(std::string_view& unread) {
-  if (position_ == end_ && !FillBuffer()) return false;
+// The position of the first CR at or after the read position, or end_. It is
+// kept, as most files have none or one a line: the search for it then costs
+// once per buffer rather than once per line.
+inline std::size_t TextFile::NextCr() {
   if (next_cr_ < position_) {
     next_cr_ = static_cast<std::size_t>(
         Find(buffer_.data() + position_, buffer_.data() + end_, '\r') - buffer_.data());
   }
-  unread = {buffer_.data() + position_, next_cr_ - position_};
+  return next_cr_;
+}
+
+inline bool TextFile::UnreadUpToCr(std::string_view& unread) {
+  if (position_ == end_ && !FillBuffer()) return false;
+  unread = {buffer_.data() + position_, NextCr() - position_};
   return true;
 }
 

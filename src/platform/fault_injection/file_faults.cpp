@@ -26,7 +26,7 @@ OsError Count(FileOperation operation) {
   return plan.operations.size() == plan.fail_at ? plan.code : kSuccess;
 }
 
-// Keeps the count of open files from what an open or a close returned.
+// Counts the file an open or a create returned, when it succeeded.
 OsError Opened(OsError error) {
   if (error == kSuccess) ++ThePlan().open_files;
   return error;

@@ -51,6 +51,13 @@ std::size_t WholeCharacters(const LeadBytes& lead_bytes, const char* bytes, std:
   return i > count ? count - 1 : count;
 }
 
+// The bytes before the first `stop`, or all `count`.
+std::size_t BytesBefore(const char* bytes, std::size_t count, char stop) {
+  const void* found = std::memchr(bytes, stop, count);
+  return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes)
+                          : count;
+}
+
 }  // namespace
 
 CodePagePair SystemCodePages() { return {GetOEMCP(), GetACP()}; }
@@ -61,13 +68,6 @@ void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
 
 void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   TranslateInPieces(CharToOemBuffA, from, to, count);
-}
-
-// The bytes before the first `stop`, or all `count`.
-std::size_t BytesBefore(const char* bytes, std::size_t count, char stop) {
-  const void* found = std::memchr(bytes, stop, count);
-  return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes)
-                          : count;
 }
 
 std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop) {
