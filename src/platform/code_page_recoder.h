@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr unsigned kUtf8CodePage = 65001;
+
+// A code page text can be recoded from and to, and the name people know it by.
+struct RecodableCodePage {
+  unsigned number;
+  const char* name;
+};
+
+// The single-byte pages Windows uses as an OEM or ANSI page, then UTF-8, in
+// increasing order. The double-byte pages are left out.
+std::span<const RecodableCodePage> RecodableCodePages();
+bool IsRecodableCodePage(unsigned page);
+
+// Stands for bytes that are no character of the source page: invalid UTF-8.
+inline constexpr char32_t kNotACharacter = 0xFFFFFFFF;
+
+// A character that does not arrive in the target page as itself: it has no
+// counterpart there, so it became a look-alike or the default character, or
+// it was invalid UTF-8 to begin with.
+struct InexactCharacter {
+  std::size_t offset = 0;  // where its bytes begin among those given
+  std::size_t length = 0;  // how many bytes it takes
+  char32_t code_point = kNotACharacter;
+};
+
+// Recodes text between two recodable code pages the way Windows'
+// MultiByteToWideChar(from, 0) followed by WideCharToMultiByte(to, 0) does:
+// a character without a counterpart becomes its best fit or the default
+// character, and invalid UTF-8 becomes U+FFFD. CR, LF and Ctrl+Z are never
+// part of a longer character in these pages, so text may be cut at them.
+class CodePageRecoder {
+ public:
+  // The most bytes one source byte can become: a byte of a single-byte page,
+  // or an invalid UTF-8 byte, may become a three-byte UTF-8 character.
+  static constexpr std::size_t kMaxBytesPerByte = 3;
+
+  // Both pages are recodable.
+  CodePageRecoder(unsigned from_page, unsigned to_page);
+  ~CodePageRecoder();
+  CodePageRecoder(const CodePageRecoder&) = delete;
+  CodePageRecoder& operator=(const CodePageRecoder&) = delete;
+
+  unsigned FromPage() const { return from_page_; }
+  unsigned ToPage() const { return to_page_; }
+
+  // How many of `bytes` are whole characters of the source page, whatever
+  // follows them: all, but for a UTF-8 sequence at the end still short of the
+  // bytes its first byte announces. Recoding that part alone could differ
+  // from recoding it together with what follows.
+  std::size_t WholeCharacters(std::string_view bytes) const;
+
+  // Recodes `text` into `out`, which has room for kMaxBytesPerByte bytes for
+  // each byte of `text`; returns how many bytes it wrote. `text` is whole
+  // characters, or ends where the text ends.
+  std::size_t Recode(std::string_view text, char* out) const;
+
+  // The first character of `text` that Recode does not give exactly, if any.
+  std::optional<InexactCharacter> FirstInexact(std::string_view text) const;
+
+  // How many characters `text` holds, which is valid text of the source page.
+  std::size_t CountCharacters(std::string_view text) const;
+
+ private:
+  struct Pages;  // what each operating system needs for the pair
+
+  unsigned from_page_;
+  unsigned to_page_;
+  std::unique_ptr<const Pages> pages_;
+};
+
+}  // namespace platform
