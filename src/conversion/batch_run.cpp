@@ -9,9 +9,10 @@ void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, 
                 std::size_t buffer_size) {
   const std::string file = controls.FileAt(index);
   if (controls.IsStandardStreams(file)) {
-    ConvertStandardStreams(direction, buffer_size);
+    ConvertStandardStreams(direction, buffer_size, controls.ChosenCodePages());
   } else {
-    ConvertTextFile(file, prefix, direction, buffer_size, controls.FileProgress());
+    ConvertTextFile(file, prefix, direction, buffer_size, controls.FileProgress(),
+                    controls.ChosenCodePages());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "conversion/code_page_choice.h"
 #include "conversion/text_file.h"
 
 // What a conversion run needs from the window that starts it: the selected
@@ -31,6 +32,10 @@ class BatchRunControls {
   // Who hears how far the current file has been read, if anyone: the window
   // counts whole files and needs no more.
   virtual ReadProgress* FileProgress() { return nullptr; }
+
+  // The code pages chosen in place of the system's pair, if any: the window
+  // has no such choice.
+  virtual const CodePageChoice* ChosenCodePages() { return nullptr; }
 };
 
 // The status line while file `number` (counted from 1) of `count` is converted.

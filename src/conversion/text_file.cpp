@@ -105,6 +105,17 @@ platform::OsError TextFile::WriteOutBuffer() {
 
 void TextFile::Close() { CheckIo(Release()); }
 
+void TextFile::Abandon() {
+  if (mode_ != TextFileMode::kOutput || standard_) {
+    Release();
+    return;
+  }
+  end_ = 0;
+  line_open_ = false;
+  Release();
+  platform::RemoveFile(path_.c_str());
+}
+
 // Closes an open file, writing out what is left of the output first, but for
 // a line that a failure cut short; the handle is given up even when writing
 // fails. A standard stream is only flushed. Returns the first failure.

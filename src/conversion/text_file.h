@@ -94,6 +94,11 @@ class TextFile {
   void EndLine();
 
   void Close();
+  // Gives up an output that cannot be finished: a file is closed without the
+  // rest of its buffer and deleted, failures ignored, as the failure that
+  // stopped the work is the one to report; a standard stream keeps what it
+  // was sent before the line under way.
+  void Abandon();
 
  private:
   bool FillBuffer();

@@ -1,23 +1,36 @@
 #include "convert_cli/command_line.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstddef>
+
+#include "platform/code_page_recoder.h"
 
 const char* const kUsageText =
-    "usage: trelvane-convert [--oem-to-ansi | --ansi-to-oem] FILE...\n"
-    "Converts each text FILE between the system's OEM (console) and ANSI code\n"
-    "pages and writes the result beside it as ANSI_name or OEM_name, with CR LF\n"
-    "line ends. Stops at the first file that fails. A FILE of - reads standard\n"
-    "input and writes the result to standard output; status lines go to\n"
-    "standard error. On a terminal, a file that takes more than a second shows\n"
-    "its share done in its status line.\n"
+    "usage: trelvane-convert [OPTION]... FILE...\n"
+    "Converts each text FILE between the OEM (console) and ANSI code pages and\n"
+    "writes the result beside it as ANSI_name or OEM_name, with CR LF line ends.\n"
+    "The pages are the system's unless chosen; either may be UTF-8 (65001).\n"
+    "Stops at the first file that fails. A FILE of - reads standard input and\n"
+    "writes the result to standard output; status lines go to standard error.\n"
+    "On a terminal, a file that takes more than a second shows its share done\n"
+    "in its status line.\n"
     "\n"
-    "  --oem-to-ansi  OEM to ANSI, results named ANSI_name (the default)\n"
-    "  --ansi-to-oem  ANSI to OEM, results named OEM_name\n"
-    "  --code-pages   print the code pages in effect\n"
-    "  --version      print the version\n"
-    "  --help         print this text\n"
-    "  --             take every later argument as a FILE\n";
+    "  --oem-to-ansi          OEM to ANSI, results named ANSI_name (the default)\n"
+    "  --ansi-to-oem          ANSI to OEM, results named OEM_name\n"
+    "  --oem-code-page N      take code page N as the OEM page\n"
+    "  --ansi-code-page N     take code page N as the ANSI page\n"
+    "  --strict               stop at a character the other page has no exact\n"
+    "                         counterpart for, or at invalid UTF-8, and delete\n"
+    "                         that file's unfinished result; without it such a\n"
+    "                         character becomes a look-alike or '?'\n"
+    "  --code-pages           print the code pages in effect\n"
+    "  --list-code-pages      print the code pages N may be\n"
+    "  --version              print the version\n"
+    "  --help                 print this text\n"
+    "  --                     take every later argument as a FILE\n"
+    "\n"
+    "A DOS file from a Russian system to UTF-8:\n"
+    "  trelvane-convert --oem-code-page 866 --ansi-code-page 65001 - < old.txt > new.txt\n";
 
 namespace {
 
@@ -28,42 +41,132 @@ CommandLine UsageError(std::string error) {
   return command;
 }
 
-std::optional<CommandAction> InformationAction(const std::string& argument) {
+std::optional<CommandAction> ImmediateAction(const std::string& argument) {
   if (argument == "--help" || argument == "-h") return CommandAction::kHelp;
   if (argument == "--version") return CommandAction::kVersion;
-  if (argument == "--code-pages") return CommandAction::kCodePages;
   return std::nullopt;
+}
+
+// These print what the rest of the command line chooses, so it is read first.
+std::optional<CommandAction> PrintingAction(const std::string& argument) {
+  if (argument == "--code-pages") return CommandAction::kCodePages;
+  if (argument == "--list-code-pages") return CommandAction::kListCodePages;
+  return std::nullopt;
+}
+
+// A code page number as written, in decimal; nothing for anything else.
+std::optional<unsigned> PageNumber(const std::string& text) {
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return static_cast<unsigned>(std::stoul(text));
+}
+
+// Reads the pages' options, as "--oem-code-page N" or "--oem-code-page=N".
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+  CommandLine Read();
+
+ private:
+  bool ReadPageOption(const std::string& argument, std::size_t& index);
+  bool SetPage(std::optional<unsigned>& page, const std::string& option, const std::string& value);
+  bool SetDirection(const std::string& argument);
+  CommandLine Finish();
+
+  const std::vector<std::string>& arguments_;
+  CommandLine command_;
+  std::optional<Direction> direction_;
+  std::optional<CommandAction> printing_;
+  std::string error_;
+};
+
+CommandLine Reader::Read() {
+  bool options_ended = false;
+  for (std::size_t i = 0; i < arguments_.size(); ++i) {
+    const std::string& argument = arguments_[i];
+    if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
+      command_.files.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (auto action = ImmediateAction(argument)) {
+      command_.action = *action;
+      return command_;
+    } else if (auto printing = PrintingAction(argument)) {
+      printing_ = printing;
+    } else if (argument == "--strict") {
+      command_.strict = true;
+    } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
+      return UsageError(error_.empty() ? "unknown option " + argument : error_);
+    }
+  }
+  return Finish();
+}
+
+// A direction given twice in different ways is refused rather than guessed.
+bool Reader::SetDirection(const std::string& argument) {
+  if (argument != "--oem-to-ansi" && argument != "--ansi-to-oem") return false;
+  Direction chosen = argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
+  if (direction_ && *direction_ != chosen) {
+    error_ = "choose one direction";
+    return false;
+  }
+  direction_ = chosen;
+  return true;
+}
+
+bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
+  for (const char* option : {"--oem-code-page", "--ansi-code-page"}) {
+    const std::string name = option;
+    std::optional<unsigned>& page =
+        name == "--oem-code-page" ? command_.oem_code_page : command_.ansi_code_page;
+    if (argument.rfind(name + "=", 0) == 0) {
+      return SetPage(page, name, argument.substr(name.size() + 1));
+    }
+    if (argument != name) continue;
+    if (index + 1 == arguments_.size()) {
+      error_ = name + " needs a code page number";
+      return false;
+    }
+    return SetPage(page, name, arguments_[++index]);
+  }
+  return false;
+}
+
+// The same page twice is harmless; two different ones are refused.
+bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
+                     const std::string& value) {
+  std::optional<unsigned> number = PageNumber(value);
+  if (!number || !platform::IsRecodableCodePage(*number)) {
+    error_ = option + ": code page " + value +
+             " is not one this program can use; --list-code-pages shows those it can";
+    return false;
+  }
+  if (page && *page != *number) {
+    error_ = option + " given twice";
+    return false;
+  }
+  page = number;
+  return true;
+}
+
+CommandLine Reader::Finish() {
+  if (printing_) {
+    command_.action = *printing_;
+    return command_;
+  }
+  if (command_.files.empty()) return UsageError("no FILE given");
+  // The one standard input cannot be read twice.
+  if (std::count(command_.files.begin(), command_.files.end(), kStandardStreams) > 1) {
+    return UsageError("- given more than once");
+  }
+  command_.direction = direction_.value_or(Direction::kOemToAnsi);
+  return command_;
 }
 
 }  // namespace
 
-// A direction given twice in different ways is refused rather than guessed.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine command;
-  std::optional<Direction> direction;
-  bool options_ended = false;
-  for (const std::string& argument : arguments) {
-    if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
-      command.files.push_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (auto action = InformationAction(argument)) {
-      command.action = *action;
-      return command;
-    } else if (argument == "--oem-to-ansi" || argument == "--ansi-to-oem") {
-      Direction chosen =
-          argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
-      if (direction && *direction != chosen) return UsageError("choose one direction");
-      direction = chosen;
-    } else {
-      return UsageError("unknown option " + argument);
-    }
-  }
-  if (command.files.empty()) return UsageError("no FILE given");
-  // The one standard input cannot be read twice.
-  if (std::count(command.files.begin(), command.files.end(), kStandardStreams) > 1) {
-    return UsageError("- given more than once");
-  }
-  command.direction = direction.value_or(Direction::kOemToAnsi);
-  return command;
+  return Reader(arguments).Read();
 }

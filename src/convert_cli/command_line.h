@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,16 @@
 // The FILE that stands for the standard input and output, as in most filters.
 inline constexpr const char* kStandardStreams = "-";
 
-enum class CommandAction { kConvert, kHelp, kVersion, kCodePages, kUsageError };
+enum class CommandAction { kConvert, kHelp, kVersion, kCodePages, kListCodePages, kUsageError };
 
 struct CommandLine {
   CommandAction action = CommandAction::kConvert;
   Direction direction = Direction::kOemToAnsi;
   std::vector<std::string> files;
+  // Pages chosen in place of the system's OEM or ANSI page.
+  std::optional<unsigned> oem_code_page;
+  std::optional<unsigned> ansi_code_page;
+  bool strict = false;
   std::string error;  // what is wrong, for kUsageError
 };
 

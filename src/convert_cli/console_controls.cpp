@@ -3,11 +3,13 @@
 #include "convert_cli/progress_status.h"
 
 ConsoleControls::ConsoleControls(const std::vector<std::string>& files, int direction_index,
-                                 std::ostream& status, bool status_on_terminal)
+                                 std::ostream& status, bool status_on_terminal,
+                                 const CodePageChoice* choice)
     : files_(files),
       direction_index_(direction_index),
       status_(status),
-      status_on_terminal_(status_on_terminal) {}
+      status_on_terminal_(status_on_terminal),
+      choice_(choice) {}
 
 int ConsoleControls::FileCount() { return static_cast<int>(files_.size()); }
 

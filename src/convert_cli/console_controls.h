@@ -17,7 +17,7 @@
 class ConsoleControls : public BatchRunControls, private ReadProgress {
  public:
   ConsoleControls(const std::vector<std::string>& files, int direction_index, std::ostream& status,
-                  bool status_on_terminal = false);
+                  bool status_on_terminal = false, const CodePageChoice* choice = nullptr);
 
   // The file the run took up last: the one that failed, when the run fails.
   const std::string& CurrentFile() const { return current_file_; }
@@ -33,6 +33,7 @@ class ConsoleControls : public BatchRunControls, private ReadProgress {
   void SetStatus(const std::string& text) override;
   bool IsStandardStreams(const std::string& file) override { return file == kStandardStreams; }
   ReadProgress* FileProgress() override { return status_on_terminal_ ? this : nullptr; }
+  const CodePageChoice* ChosenCodePages() override { return choice_; }
 
   // Ends the status line left open for rewriting, before other text follows.
   void EndStatusLine();
@@ -44,6 +45,7 @@ class ConsoleControls : public BatchRunControls, private ReadProgress {
   int direction_index_;
   std::ostream& status_;
   bool status_on_terminal_;
+  const CodePageChoice* choice_;
   std::string current_file_;
   std::string status_text_;
   std::string shown_text_;

@@ -1,20 +1,50 @@
 #include "convert_cli/convert_command.h"
 
 #include <exception>
+#include <iomanip>
+#include <optional>
 
 #include "conversion/batch_run.h"
 #include "conversion/error_text.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/console_controls.h"
 #include "platform/code_page.h"
+#include "platform/code_page_recoder.h"
 
 namespace {
 
 constexpr const char* kProgramName = "trelvane-convert";
 
-int Convert(const CommandLine& command, std::ostream& err, bool err_is_terminal) {
-  ConsoleControls controls(command.files, static_cast<int>(command.direction), err,
-                           err_is_terminal);
+// The system's pair with the command line's choices in place.
+platform::CodePagePair PagesInEffect(const CommandLine& command) {
+  platform::CodePagePair pages = platform::SystemCodePages();
+  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
+}
+
+// Without a chosen page or strict mode the conversion is the window's own;
+// with one, the text goes through Unicode between the pages in effect.
+std::optional<CodePageChoice> ChoiceOf(const CommandLine& command) {
+  if (!command.oem_code_page && !command.ansi_code_page && !command.strict) return std::nullopt;
+  return CodePageChoice{PagesInEffect(command), command.strict};
+}
+
+// A system page left in place may be one that cannot be recoded, such as a
+// double-byte page; the user can then name one instead.
+std::string UnrecodablePageError(const CodePageChoice& choice) {
+  for (auto [page, option] : {std::pair{choice.pages.oem, "--oem-code-page"},
+                              std::pair{choice.pages.ansi, "--ansi-code-page"}}) {
+    if (!platform::IsRecodableCodePage(page)) {
+      return "the system's code page " + std::to_string(page) +
+             " cannot be recoded; choose another with " + option;
+    }
+  }
+  return {};
+}
+
+int Convert(const CommandLine& command, const CodePageChoice* choice, std::ostream& err,
+            bool err_is_terminal) {
+  ConsoleControls controls(command.files, static_cast<int>(command.direction), err, err_is_terminal,
+                           choice);
   try {
     RunBatchConversion(controls, kCommandLineBufferSize);
     controls.EndStatusLine();
@@ -24,6 +54,25 @@ int Convert(const CommandLine& command, std::ostream& err, bool err_is_terminal)
     err << kProgramName << ": " << controls.CurrentFile() << ": " << ErrorBoxText(failure.what())
         << std::endl;
     return kExitConversionFailed;
+  }
+}
+
+int UsageError(const std::string& error, std::ostream& err) {
+  err << kProgramName << ": " << error << '\n' << kUsageText;
+  return kExitUsageError;
+}
+
+int ConvertWithChoice(const CommandLine& command, std::ostream& err, bool err_is_terminal) {
+  const std::optional<CodePageChoice> choice = ChoiceOf(command);
+  if (!choice) return Convert(command, nullptr, err, err_is_terminal);
+  std::string error = UnrecodablePageError(*choice);
+  if (!error.empty()) return UsageError(error, err);
+  return Convert(command, &*choice, err, err_is_terminal);
+}
+
+void ListCodePages(std::ostream& out) {
+  for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
+    out << std::left << std::setw(7) << page.number << page.name << '\n';
   }
 }
 
@@ -40,15 +89,17 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
       out << kProgramName << " 1.00\n";
       return kExitSuccess;
     case CommandAction::kCodePages: {
-      platform::CodePagePair pages = platform::SystemCodePages();
+      platform::CodePagePair pages = PagesInEffect(command);
       out << "OEM " << pages.oem << ", ANSI " << pages.ansi << '\n';
       return kExitSuccess;
     }
+    case CommandAction::kListCodePages:
+      ListCodePages(out);
+      return kExitSuccess;
     case CommandAction::kUsageError:
-      err << kProgramName << ": " << command.error << '\n' << kUsageText;
-      return kExitUsageError;
+      return UsageError(command.error, err);
     case CommandAction::kConvert:
       break;
   }
-  return Convert(command, err, err_is_terminal);
+  return ConvertWithChoice(command, err, err_is_terminal);
 }

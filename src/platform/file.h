@@ -39,4 +39,7 @@ bool KnownFileSize(FileHandle file, std::uint64_t* size);
 // Releases the file; the handle is invalid afterwards, even on failure.
 OsError CloseFile(FileHandle file);
 
+// Deletes a closed file.
+OsError RemoveFile(const char* path);
+
 }  // namespace platform

@@ -135,4 +135,8 @@ OsError CloseFile(FileHandle file) {
   return close(fd) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
 }
 
+OsError RemoveFile(const char* path) {
+  return unlink(path) == 0 ? kSuccess : OsErrorFromErrno(errno, path);
+}
+
 }  // namespace platform

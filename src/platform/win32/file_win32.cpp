@@ -94,4 +94,6 @@ OsError CloseFile(FileHandle file) {
   return CloseHandle(ToHandle(file)) ? kSuccess : GetLastError();
 }
 
+OsError RemoveFile(const char* path) { return DeleteFileA(path) ? kSuccess : GetLastError(); }
+
 }  // namespace platform

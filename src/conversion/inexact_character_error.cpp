@@ -1,0 +1,45 @@
+#include "conversion/inexact_character_error.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  return text;
+}
+
+// "0xC3 0xA9": the bytes as a hex editor shows them.
+std::string BytesText(std::string_view bytes) {
+  std::string text;
+  for (char byte : bytes) {
+    if (!text.empty()) text += ' ';
+    text += "0x" + Hex(static_cast<unsigned char>(byte), 2);
+  }
+  return text;
+}
+
+// Invalid UTF-8 has no character to name; a byte of a single-byte page is
+// shown with the character it stands for there.
+std::string Description(const platform::InexactCharacter& character, std::string_view bytes,
+                        unsigned from_page, unsigned to_page) {
+  if (character.code_point == platform::kNotACharacter) {
+    return BytesText(bytes) + (bytes.size() == 1 ? " is" : " are") + " not valid UTF-8";
+  }
+  std::string name = "U+" + Hex(static_cast<unsigned>(character.code_point), 4);
+  if (from_page != platform::kUtf8CodePage) {
+    name = BytesText(bytes) + " (" + name + ")";
+  }
+  return name + " has no exact counterpart in code page " + std::to_string(to_page);
+}
+
+}  // namespace
+
+InexactCharacterError::InexactCharacterError(std::uint64_t line, std::uint64_t column,
+                                             const platform::InexactCharacter& character,
+                                             std::string_view bytes, unsigned from_page,
+                                             unsigned to_page)
+    : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) +
+                         ": " + Description(character, bytes, from_page, to_page)) {}

@@ -1,0 +1,85 @@
+#include "conversion/line_recoder.h"
+
+#include "conversion/inexact_character_error.h"
+
+namespace {
+
+// Text is recoded in pieces of at most this many bytes, through a buffer
+// that holds a piece's worst growth.
+constexpr std::size_t kPieceBytes = 16 * 1024;
+
+}  // namespace
+
+LineRecoder::LineRecoder(TextFile& result, const platform::CodePageRecoder& recoder, bool strict)
+    : result_(result),
+      recoder_(recoder),
+      strict_(strict),
+      recoded_(platform::CodePageRecoder::kMaxBytesPerByte * kPieceBytes) {}
+
+void LineRecoder::BeginLine() {
+  ++line_;
+  characters_before_ = 0;
+  waiting_.clear();
+  result_.BeginLine();
+}
+
+bool LineRecoder::CopyStretch(TextFile& source) {
+  std::string_view stretch;
+  bool line_goes_on = source.ReadStretch(stretch);
+  Write(stretch);
+  return line_goes_on;
+}
+
+void LineRecoder::EndLine() {
+  if (!waiting_.empty()) RecodeWhole(waiting_);
+  waiting_.clear();
+  result_.EndLine();
+}
+
+// A piece cut inside a character leaves its start for the next piece; at the
+// stretch's end it waits for the next stretch.
+void LineRecoder::Write(std::string_view stretch) {
+  CompleteWaiting(stretch);
+  while (!stretch.empty()) {
+    std::string_view piece = stretch.substr(0, kPieceBytes);
+    std::size_t whole = recoder_.WholeCharacters(piece);
+    RecodeWhole(piece.substr(0, whole));
+    if (whole < piece.size() && piece.size() == stretch.size()) {
+      waiting_.assign(piece.substr(whole));
+      return;
+    }
+    stretch.remove_prefix(whole);
+  }
+}
+
+// The waiting bytes take the stretch's first bytes one at a time until they
+// are whole characters; a byte that cannot go on a character ends it.
+void LineRecoder::CompleteWaiting(std::string_view& stretch) {
+  while (!waiting_.empty() && !stretch.empty()) {
+    waiting_ += stretch.front();
+    stretch.remove_prefix(1);
+    std::size_t whole = recoder_.WholeCharacters(waiting_);
+    if (whole == 0) continue;
+    std::string completed = waiting_.substr(0, whole);
+    waiting_.erase(0, whole);
+    RecodeWhole(completed);
+  }
+}
+
+void LineRecoder::RecodeWhole(std::string_view text) {
+  if (text.empty()) return;
+  if (strict_) CheckExact(text);
+  std::size_t count = recoder_.Recode(text, recoded_.data());
+  result_.Write({recoded_.data(), count});
+}
+
+void LineRecoder::CheckExact(std::string_view text) {
+  if (auto inexact = recoder_.FirstInexact(text)) {
+    std::uint64_t column =
+        characters_before_ + recoder_.CountCharacters(text.substr(0, inexact->offset)) + 1;
+    throw InexactCharacterError(line_, column, *inexact,
+                                text.substr(inexact->offset, inexact->length), recoder_.FromPage(),
+                                recoder_.ToPage());
+  }
+  characters_before_ += recoder_.CountCharacters(text);
+}

@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <array>
+
+#include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/utf8_sequences.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+// Windows does the work itself; the pair needs nothing prepared.
+struct CodePageRecoder::Pages {};
+
+namespace {
+
+// Text goes through UTF-16 in pieces of at most this many bytes: a byte
+// becomes at most one UTF-16 unit, so the piece's units fit a buffer as long.
+constexpr std::size_t kPieceBytes = 4096;
+
+using WideBuffer = std::array<wchar_t, kPieceBytes>;
+
+// The UTF-16 units Windows makes of `bytes`, which fit a piece.
+int ToWide(unsigned page, DWORD flags, std::string_view bytes, wchar_t* wide) {
+  return MultiByteToWideChar(page, flags, bytes.data(), static_cast<int>(bytes.size()), wide,
+                             static_cast<int>(kPieceBytes));
+}
+
+int FromWide(unsigned page, const wchar_t* wide, int units, char* out, std::size_t room) {
+  return WideCharToMultiByte(page, 0, wide, units, out, static_cast<int>(room), nullptr, nullptr);
+}
+
+// What one character at the start of some text is.
+struct Character {
+  std::size_t length = 1;
+  bool valid = false;
+  wchar_t units[2] = {};
+  int unit_count = 0;
+};
+
+char32_t CodePointOf(const Character& character) {
+  if (!character.valid) return kNotACharacter;
+  if (character.unit_count == 1) return character.units[0];
+  return 0x10000 + ((static_cast<char32_t>(character.units[0]) - 0xD800) << 10) +
+         (static_cast<char32_t>(character.units[1]) - 0xDC00);
+}
+
+// A UTF-8 character is the shortest start that Windows decodes without
+// complaint; when none of up to four bytes is one, the first byte is invalid.
+Character Utf8CharacterAt(std::string_view text) {
+  Character character;
+  for (std::size_t length = 1; length <= std::min<std::size_t>(4, text.size()); ++length) {
+    character.unit_count = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                               static_cast<int>(length), character.units, 2);
+    if (character.unit_count > 0) {
+      character.length = length;
+      character.valid = true;
+      return character;
+    }
+  }
+  return character;
+}
+
+Character CharacterAt(unsigned page, std::string_view text) {
+  if (page == kUtf8CodePage) return Utf8CharacterAt(text);
+  Character character;
+  character.unit_count = MultiByteToWideChar(page, 0, text.data(), 1, character.units, 2);
+  character.valid = character.unit_count > 0;
+  return character;
+}
+
+// Whether `units` come back as themselves from the target page.
+bool RoundTrips(unsigned to_page, const wchar_t* units, int unit_count) {
+  std::array<char, 4 * kPieceBytes> bytes;
+  int byte_count = FromWide(to_page, units, unit_count, bytes.data(), bytes.size());
+  WideBuffer back;
+  int back_count =
+      ToWide(to_page, 0, {bytes.data(), static_cast<std::size_t>(byte_count)}, back.data());
+  return back_count == unit_count && std::equal(units, units + unit_count, back.data());
+}
+
+// Whether every character of `piece`, whole characters that fit a piece, is
+// valid and comes back from the target page as itself.
+bool PieceIsExact(unsigned from_page, unsigned to_page, std::string_view piece) {
+  WideBuffer wide;
+  DWORD flags = from_page == kUtf8CodePage ? MB_ERR_INVALID_CHARS : 0;
+  int units = ToWide(from_page, flags, piece, wide.data());
+  return units > 0 && RoundTrips(to_page, wide.data(), units);
+}
+
+// The first character of `piece` that is not exact, where one is known to be;
+// its offset counted from `piece_offset`.
+std::optional<InexactCharacter> FirstInexactCharacter(unsigned from_page, unsigned to_page,
+                                                      std::string_view piece,
+                                                      std::size_t piece_offset) {
+  for (std::size_t offset = 0; offset < piece.size();) {
+    const Character character = CharacterAt(from_page, piece.substr(offset));
+    if (!character.valid || !RoundTrips(to_page, character.units, character.unit_count)) {
+      return InexactCharacter{piece_offset + offset, character.length, CodePointOf(character)};
+    }
+    offset += character.length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
+    : from_page_(from_page), to_page_(to_page), pages_(std::make_unique<Pages>()) {}
+
+CodePageRecoder::~CodePageRecoder() = default;
+
+std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
+  return from_page_ == kUtf8CodePage ? WholeUtf8Characters(bytes) : bytes.size();
+}
+
+std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
+  return from_page_ == kUtf8CodePage ? CountUtf8Characters(text) : text.size();
+}
+
+// Each piece but the last ends on a whole character, so the pieces recode as
+// the whole text would.
+std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
+  WideBuffer wide;
+  std::size_t written = 0;
+  while (!text.empty()) {
+    std::string_view piece = text.substr(0, kPieceBytes);
+    if (piece.size() < text.size()) piece = piece.substr(0, WholeCharacters(piece));
+    int units = ToWide(from_page_, 0, piece, wide.data());
+    written += static_cast<std::size_t>(
+        FromWide(to_page_, wide.data(), units, out + written, kMaxBytesPerByte * piece.size()));
+    text.remove_prefix(piece.size());
+  }
+  return written;
+}
+
+// The common case, all exact, costs a few calls a piece; the character that
+// is not is then sought one character at a time.
+std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
+  for (std::size_t offset = 0; offset < text.size();) {
+    std::string_view piece = text.substr(offset, kPieceBytes);
+    if (piece.size() < text.size() - offset) piece = piece.substr(0, WholeCharacters(piece));
+    if (!PieceIsExact(from_page_, to_page_, piece)) {
+      if (auto found = FirstInexactCharacter(from_page_, to_page_, piece, offset)) return found;
+    }
+    offset += piece.size();
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform
