@@ -1,6 +1,8 @@
 // trelvane-convert as a user meets it: arguments, status lines, exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,29 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
     if (c.action != CommandAction::kConvert) continue;
     EXPECT_EQ(command.direction, c.direction) << arguments;
     EXPECT_EQ(command.files, c.files) << arguments;
+  }
+}
+
+TEST(ParseCommandLine, CodePageChoices) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<unsigned> oem;
+    std::optional<unsigned> ansi;
+    bool strict;
+  } kCases[] = {
+      {{"a"}, std::nullopt, std::nullopt, false},
+      {{"--oem-code-page", "866", "--ansi-code-page", "65001", "a"}, 866, 65001, false},
+      {{"--oem-code-page=850", "--strict", "a"}, 850, std::nullopt, true},
+      {{"--ansi-code-page", "1251", "--ansi-code-page=1251", "a"}, std::nullopt, 1251, false},
+      {{"--oem-code-page", "65001", "--ansi-code-page", "65001", "a"}, 65001, 65001, false},
+  };
+  for (const auto& c : kCases) {
+    CommandLine command = ParseCommandLine(c.arguments);
+    ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front();
+    EXPECT_EQ(command.oem_code_page, c.oem);
+    EXPECT_EQ(command.ansi_code_page, c.ansi);
+    EXPECT_EQ(command.strict, c.strict);
+    EXPECT_EQ(command.files, std::vector<std::string>{"a"});
   }
 }
 
@@ -118,6 +143,68 @@ TEST(ConvertCommand, InformationGoesToStandardOutput) {
   EXPECT_EQ(RunCommand({"--help"}).out.rfind("usage: trelvane-convert", 0), 0u);
   // The tests run with LC_ALL=C.
   EXPECT_EQ(RunCommand({"--code-pages"}).out, "OEM 437, ANSI 1252\n");
+}
+
+TEST(ConvertCommand, CodePagesShowTheChoices) {
+  EXPECT_EQ(RunCommand({"--oem-code-page", "866", "--code-pages"}).out, "OEM 866, ANSI 1252\n");
+  EXPECT_EQ(RunCommand({"--code-pages", "--ansi-code-page=65001", "--oem-code-page", "850"}).out,
+            "OEM 850, ANSI 65001\n");
+}
+
+// Every page the list offers is one the options take, and the list says what
+// each is.
+TEST(ConvertCommand, ListedCodePagesAreTheAcceptedOnes) {
+  std::istringstream list(RunCommand({"--list-code-pages"}).out);
+  std::string line;
+  std::vector<std::string> numbers;
+  while (std::getline(list, line)) {
+    std::istringstream fields(line);
+    std::string number, name;
+    fields >> number >> name;
+    EXPECT_FALSE(name.empty()) << line;
+    EXPECT_EQ(RunCommand({"--oem-code-page", number, "--code-pages"}).exit_code, 0) << line;
+    numbers.push_back(number);
+  }
+  EXPECT_EQ(numbers.front(), "437");
+  EXPECT_EQ(numbers.back(), "65001");
+  EXPECT_NE(std::find(numbers.begin(), numbers.end(), "866"), numbers.end());
+}
+
+TEST(ConvertCommand, PagesItCannotUseAreUsageErrors) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {"--oem-code-page", "932", "a"},      // double-byte
+      {"--ansi-code-page", "858", "a"},     // unknown to Windows' tables
+      {"--oem-code-page=cyrillic", "a"},    // not a number
+      {"--ansi-code-page", "-1", "a"},      //
+      {"--oem-code-page", "99999999", "a"}  //
+  };
+  for (const auto& arguments : kCases) {
+    Outcome outcome = RunCommand(arguments);
+    EXPECT_EQ(outcome.exit_code, 2) << arguments[1];
+    EXPECT_NE(outcome.err.find("--list-code-pages"), std::string::npos) << outcome.err;
+  }
+  EXPECT_EQ(RunCommand({"a", "--oem-code-page"}).exit_code, 2);
+  EXPECT_EQ(RunCommand({"--oem-code-page", "866", "--oem-code-page=437", "a"}).exit_code, 2);
+}
+
+// A lossy file stops the run: its result is gone, the files before it keep
+// theirs and the files after it are not started.
+TEST(ConvertCommand, StrictStopsAtTheFirstLossyFile) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "\xD0\x96\n");                  // Ж, in 866 too
+  WriteFileBytes(folder.File("b.txt"), "ok\n\xD0\x96\xE2\x82\xAC\n");  // Ж€
+  WriteFileBytes(folder.File("c.txt"), "\xD0\x96\n");
+  Outcome outcome =
+      RunCommand({"--strict", "--ansi-to-oem", "--oem-code-page", "866", "--ansi-code-page",
+                  "65001", folder.File("a.txt"), folder.File("b.txt"), folder.File("c.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.err, "Converting 1 file of 3\nConverting 2 file of 3\ntrelvane-convert: " +
+                             folder.File("b.txt") +
+                             ": line 2, column 2: U+20AC has no exact counterpart in code page "
+                             "866.\n");
+  EXPECT_EQ(ReadFileBytes(folder.File("OEM_a.txt")), "\x86\r\n");
+  EXPECT_FALSE(FileExists(folder.File("OEM_b.txt")));
+  EXPECT_FALSE(FileExists(folder.File("OEM_c.txt")));
 }
 
 }  // namespace

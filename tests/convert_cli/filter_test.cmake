@@ -65,6 +65,22 @@ elseif(CASE STREQUAL "same_as_file")
   if(EXISTS "${FOLDER}/ANSI_-")
     message(FATAL_ERROR "- made a file")
   endif()
+elseif(CASE STREQUAL "dos_to_utf8")
+  # The README's example: a Russian DOS file to UTF-8 on any system, and a
+  # strict run over a character 866 lacks, which stops with exit 1.
+  string(ASCII 143 224 168 162 165 226 dos)
+  file(WRITE "${FOLDER}/old.txt" "${dos}\r\n")
+  execute_process(
+    COMMAND ${run} --oem-code-page 866 --ansi-code-page 65001 -
+    INPUT_FILE "${FOLDER}/old.txt" OUTPUT_FILE "${FOLDER}/new.txt" RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "0")
+  expect_file_bytes("UTF-8 result" "${FOLDER}/new.txt" "Привет\r\n")
+  file(WRITE "${FOLDER}/euro.txt" "€\n")
+  execute_process(
+    COMMAND ${run} --strict --ansi-to-oem --oem-code-page 866 --ansi-code-page 65001 -
+    INPUT_FILE "${FOLDER}/euro.txt" OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("strict exit code" "${result}" "1")
+  expect_equal("strict message" "${err}" "Converting 1 file of 1\ntrelvane-convert: -: line 1, column 1: U+20AC has no exact counterpart in code page 866.\n")
 elseif(CASE STREQUAL "full_disk")
   # A write that fails on standard output fails the run like a file's.
   execute_process(
