@@ -8,25 +8,25 @@ namespace {
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The bytes a sequence announces by its first byte; 1 for ASCII and for the
-// bytes no sequence starts with.
+// bytes no sequence starts with, which the decoder takes alone.
 std::size_t AnnouncedLength(unsigned char first) {
-  if (first >= 0xC0 && first < 0xE0) return 2;
+  if (first >= 0xC2 && first < 0xE0) return 2;
   if (first >= 0xE0 && first < 0xF0) return 3;
-  if (first >= 0xF0 && first < 0xF8) return 4;
+  if (first >= 0xF0 && first < 0xF5) return 4;
   return 1;
 }
 
 }  // namespace
 
-// Only the last three bytes can belong to a sequence still short of bytes.
+// A first byte more than three bytes before the cut announces no byte past it.
 std::size_t WholeUtf8Characters(std::string_view bytes) {
   const std::size_t size = bytes.size();
-  for (std::size_t back = 1; back <= std::min<std::size_t>(size, 3); ++back) {
-    const auto byte = static_cast<unsigned char>(bytes[size - back]);
-    if (IsContinuationByte(byte)) continue;
-    return back < AnnouncedLength(byte) ? size - back : size;
+  const std::size_t lowest = size > kMostUtf8LeftOut ? size - kMostUtf8LeftOut : 0;
+  std::size_t cut = size;
+  for (std::size_t at = size; at-- > lowest && at + 3 >= cut;) {
+    if (at + AnnouncedLength(static_cast<unsigned char>(bytes[at])) > cut) cut = at;
   }
-  return size;
+  return cut;
 }
 
 std::size_t CountUtf8Characters(std::string_view text) {

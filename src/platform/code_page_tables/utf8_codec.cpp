@@ -1,0 +1,124 @@
+#include "platform/code_page_tables/utf8_codec.h"
+
+#include "platform/code_page_recoder.h"
+
+namespace platform {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+unsigned char ByteAt(std::string_view text, std::size_t index) {
+  return static_cast<unsigned char>(text[index]);
+}
+
+bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The bytes a valid sequence starting with `first` takes; 1 for ASCII and for
+// the bytes no sequence starts with (continuation bytes, C0, C1, F5..FF).
+std::size_t SequenceLength(unsigned char first) {
+  if (first >= 0xC2 && first <= 0xDF) return 2;
+  if (first >= 0xE0 && first <= 0xEF) return 3;
+  if (first >= 0xF0 && first <= 0xF4) return 4;
+  return 1;
+}
+
+// The second byte already tells an overlong form, a surrogate or a code point
+// past U+10FFFF; the decoder stops there, taking that byte along.
+bool SecondByteFits(unsigned char first, unsigned char second) {
+  switch (first) {
+    case 0xE0:
+      return second >= 0xA0;
+    case 0xED:
+      return second <= 0x9F;
+    case 0xF0:
+      return second >= 0x90;
+    case 0xF4:
+      return second <= 0x8F;
+    default:
+      return true;
+  }
+}
+
+// A sequence whose bytes are all there: its continuation bytes until one fails.
+Utf8Character DecodeSequence(std::string_view text, std::size_t length) {
+  const unsigned char first = ByteAt(text, 0);
+  char32_t code_point = first & (0x7Fu >> length);
+  for (std::size_t index = 1; index < length; ++index) {
+    const unsigned char byte = ByteAt(text, index);
+    if (!IsContinuationByte(byte)) return {kNotACharacter, index};
+    if (index == 1 && !SecondByteFits(first, byte)) return {kNotACharacter, 2};
+    code_point = (code_point << 6) | (byte & 0x3Fu);
+  }
+  return {code_point, length};
+}
+
+void AppendUtf16(char32_t code_point, std::u16string& out) {
+  if (code_point < 0x10000) {
+    out.push_back(static_cast<char16_t>(code_point));
+    return;
+  }
+  out.push_back(static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10)));
+  out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The code point at `index` and how many units it takes.
+std::pair<char32_t, std::size_t> CodePointAt(std::u16string_view text, std::size_t index) {
+  const char16_t unit = text[index];
+  if (IsHighSurrogate(unit) && index + 1 < text.size() && IsLowSurrogate(text[index + 1])) {
+    return {0x10000 + ((unit - 0xD800u) << 10) + (text[index + 1] - 0xDC00u), 2};
+  }
+  const bool lone_surrogate = IsHighSurrogate(unit) || IsLowSurrogate(unit);
+  return {lone_surrogate ? kReplacementCharacter : unit, 1};
+}
+
+}  // namespace
+
+Utf8Character DecodeUtf8Character(std::string_view text) {
+  const unsigned char first = ByteAt(text, 0);
+  if (first < 0x80) return {first, 1};
+  const std::size_t length = SequenceLength(first);
+  if (length == 1) return {kNotACharacter, 1};
+  if (text.size() < length) return {kNotACharacter, text.size()};
+  return DecodeSequence(text, length);
+}
+
+std::size_t EncodeUtf8(char32_t code_point, char* out) {
+  if (code_point < 0x80) {
+    out[0] = static_cast<char>(code_point);
+    return 1;
+  }
+  const std::size_t length = code_point < 0x800 ? 2 : code_point < 0x10000 ? 3 : 4;
+  for (std::size_t index = length - 1; index > 0; --index) {
+    out[index] = static_cast<char>(0x80 | (code_point & 0x3F));
+    code_point >>= 6;
+  }
+  out[0] = static_cast<char>((0xF00u >> length) | code_point);
+  return length;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const Utf8Character character = DecodeUtf8Character(text.substr(offset));
+    const bool valid = character.code_point != kNotACharacter;
+    AppendUtf16(valid ? character.code_point : kReplacementCharacter, out);
+    offset += character.length;
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  char bytes[4];
+  for (std::size_t index = 0; index < text.size();) {
+    const auto [code_point, units] = CodePointAt(text, index);
+    out.append(bytes, EncodeUtf8(code_point, bytes));
+    index += units;
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Linux has no Windows calls to recode with: the tables read off them do the work.
+
+#include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/table_recoder.h"
+
+namespace platform {
+
+struct CodePageRecoder::Pages {
+  TableRecoder recoder;
+};
+
+CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
+    : from_page_(from_page),
+      to_page_(to_page),
+      pages_(std::make_unique<const Pages>(Pages{TableRecoder(from_page, to_page)})) {}
+
+CodePageRecoder::~CodePageRecoder() = default;
+
+std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
+  return pages_->recoder.WholeCharacters(bytes);
+}
+
+std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
+  return pages_->recoder.Recode(text, out);
+}
+
+std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
+  return pages_->recoder.FirstInexact(text);
+}
+
+std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
+  return pages_->recoder.CountCharacters(text);
+}
+
+}  // namespace platform

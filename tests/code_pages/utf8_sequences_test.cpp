@@ -1,0 +1,45 @@
+#include "platform/code_page_tables/utf8_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct CutCase {
+  const char* name;
+  std::string bytes;
+  std::size_t whole;
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+const CutCase kCutCases[] = {
+    {"Empty", "", 0},
+    {"WholeCharacters", "a\xC3\xA9\xF0\x9F\x98\x80", 7},
+    {"SequenceShortOfBytes", "ab\xF0\x9F\x98", 2},
+    {"FirstByteFollowedByOthers",
+     "ab\xE0"
+     "c",
+     2},
+    {"FirstByteAnnouncingPastAnEarlierCut", "ab\xE9x\xE9", 2},
+    {"BytesNoSequenceStartsWith", "a\xC0\xF5\xFF\x80", 5},
+    {"FourByteSequenceThreeBack", "abc\xF0xy", 3},
+    {"LeavesOutNoMoreThanTheMost", std::string(20, '\xF0'), 20 - platform::kMostUtf8LeftOut},
+};
+
+class WholeUtf8CharactersTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(WholeUtf8CharactersTest, LeavesOutWhatMoreTextCouldChange) {
+  EXPECT_EQ(platform::WholeUtf8Characters(GetParam().bytes), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeUtf8CharactersTest, testing::ValuesIn(kCutCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(CountUtf8CharactersTest, CountsBytesThatAreNoContinuation) {
+  EXPECT_EQ(platform::CountUtf8Characters("a\xC3\xA9\xF0\x9F\x98\x80z"), 4u);
+}
+
+}  // namespace
