@@ -1,6 +1,7 @@
 #include "conversion/line_translator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -46,18 +47,24 @@ void LineTranslator::WriteInPieces(std::string_view stretch) {
 }
 
 // Translates the whole characters of `part`, which fits the room, into the
-// buffer; returns how many bytes they took.
+// buffer; returns how many bytes they took. A pair that is no character may
+// come out a byte shorter, and the Windows calls leave the byte after it
+// alone: it is the source's byte, as when a line is translated in place.
 std::size_t LineTranslator::WriteWholeCharacters(std::string_view part) {
   std::size_t whole = WholeCharacters(direction_, part.data(), part.size());
-  Translate(direction_, part.data(), result_.Room().data(), whole);
+  char* room = result_.Room().data();
+  std::memcpy(room, part.data(), whole);
+  Translate(direction_, room, room, whole);
   result_.Commit(whole);
   return whole;
 }
 
-// One character through a scratch copy, since it may straddle the buffer's end.
+// One character through a scratch copy, since it may straddle the buffer's
+// end; translated in place, as a lone lead byte gives no byte out and stays.
 void LineTranslator::WriteCharacter(const char* bytes, std::size_t count) {
   char translated[2];
-  Translate(direction_, bytes, translated, count);
+  std::memcpy(translated, bytes, count);
+  Translate(direction_, translated, translated, count);
   result_.Write({translated, count});
 }
 

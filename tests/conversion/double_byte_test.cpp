@@ -54,9 +54,11 @@ std::vector<Line> Lines() {
   return lines;
 }
 
+// In place, as a line is translated: bytes the calls give nothing for (a lone
+// lead byte at the end) stay as they were.
 std::string WholeLineTranslation(Direction direction, const std::string& text) {
-  std::string translated(text.size(), '\0');
-  Translate(direction, text.data(), translated.data(), text.size());
+  std::string translated = text;
+  Translate(direction, translated.data(), translated.data(), translated.size());
   return translated + "\r\n";
 }
 
