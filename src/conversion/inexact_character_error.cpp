@@ -11,26 +11,20 @@ std::string Hex(unsigned value, int digits) {
   return text;
 }
 
-// "0xC3 0xA9": the bytes as a hex editor shows them.
-std::string BytesText(std::string_view bytes) {
-  std::string text;
-  for (char byte : bytes) {
-    if (!text.empty()) text += ' ';
-    text += "0x" + Hex(static_cast<unsigned char>(byte), 2);
-  }
-  return text;
-}
+// "0xC3": a byte as a hex editor shows it.
+std::string ByteText(char byte) { return "0x" + Hex(static_cast<unsigned char>(byte), 2); }
 
-// Invalid UTF-8 has no character to name; a byte of a single-byte page is
+// Invalid UTF-8 has no character to name: its first byte is where it goes
+// wrong. A byte of a single-byte page is
 // shown with the character it stands for there.
 std::string Description(const platform::InexactCharacter& character, std::string_view bytes,
                         unsigned from_page, unsigned to_page) {
   if (character.code_point == platform::kNotACharacter) {
-    return BytesText(bytes) + (bytes.size() == 1 ? " is" : " are") + " not valid UTF-8";
+    return ByteText(bytes.front()) + " is not valid UTF-8";
   }
   std::string name = "U+" + Hex(static_cast<unsigned>(character.code_point), 4);
   if (from_page != platform::kUtf8CodePage) {
-    name = BytesText(bytes) + " (" + name + ")";
+    name = ByteText(bytes.front()) + " (" + name + ")";
   }
   return name + " has no exact counterpart in code page " + std::to_string(to_page);
 }

@@ -30,8 +30,15 @@ bool LineRecoder::CopyStretch(TextFile& source) {
   return line_goes_on;
 }
 
+// The line's last bytes go a character at a time: a sequence cut short
+// among them must not take the bytes after it along.
 void LineRecoder::EndLine() {
-  if (!waiting_.empty()) RecodeWhole(waiting_);
+  std::string_view rest = waiting_;
+  while (!rest.empty()) {
+    std::size_t length = recoder_.FirstCharacterLength(rest);
+    RecodeWhole(rest.substr(0, length));
+    rest.remove_prefix(length);
+  }
   waiting_.clear();
   result_.EndLine();
 }

@@ -59,6 +59,12 @@ class CodePageRecoder {
   // from recoding it together with what follows.
   std::size_t WholeCharacters(std::string_view bytes) const;
 
+  // How many of `bytes`, the end of some text, to recode first and alone: one
+  // character, or on UTF-8 a sequence cut short with the continuation bytes
+  // that follow it. Recoded in one piece, the end of the text would lose the
+  // bytes after such a sequence, which the decoder takes into it.
+  std::size_t FirstCharacterLength(std::string_view bytes) const;
+
   // Recodes `text` into `out`, which has room for kMaxBytesPerByte bytes for
   // each byte of `text`; returns how many bytes it wrote. `text` is whole
   // characters, or ends where the text ends.

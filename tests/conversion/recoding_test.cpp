@@ -66,6 +66,12 @@ TEST(RecodingTest, ChosenPagesGiveWhatWindowsGives) {
        "b\na\xF4\x90\x80\x80"
        "b\n",
        "a??b\r\na???b\r\n"},
+      // A sequence cut short before the line's end keeps the bytes after it
+      // (Latin-1 "café." read as UTF-8).
+      {{kUtf8, 1252},
+       "caf\xE9.\nx\xF0\x9F"
+       "ab\n",
+       "caf?.\r\nx?ab\r\n"},
       // A character beyond U+FFFF is two UTF-16 units, each without a counterpart.
       {{kUtf8, 1252}, "\xF0\x9F\x98\x80", "??\r\n"},
       {{kUtf8, kUtf8},
@@ -188,6 +194,9 @@ TEST(RecodingTest, StrictStopsAtTheFirstInexactCharacter) {
        "line 1, column 2: 0xB0 (U+2591) has no exact counterpart in code page 1252"},
       {{kUtf8, 1252}, "\xC3\xA9\r\n\xC3\xA9\xC3", "line 2, column 2: 0xC3 is not valid UTF-8"},
       {{kUtf8, kUtf8}, "\xD0\x96\x80", "line 1, column 2: 0x80 is not valid UTF-8"},
+      {{kUtf8, kUtf8}, "a\xC0\xAF", "line 1, column 2: 0xC0 is not valid UTF-8"},
+      {{kUtf8, 1252}, "ab\xED\xA0\x80", "line 1, column 3: 0xED is not valid UTF-8"},
+      {{kUtf8, kUtf8}, "\xE0\x80\xAF", "line 1, column 1: 0xE0 is not valid UTF-8"},
       {{kUtf8, 866},
        LongCyrillicLineEndingInEuro(),
        "line 1, column 301: U+20AC has no exact counterpart in code page 866"},

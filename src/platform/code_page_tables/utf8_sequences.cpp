@@ -29,6 +29,17 @@ std::size_t WholeUtf8Characters(std::string_view bytes) {
   return cut;
 }
 
+std::size_t FirstUtf8SequenceLength(std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  const std::size_t announced = AnnouncedLength(static_cast<unsigned char>(bytes[0]));
+  std::size_t length = 1;
+  while (length < std::min(announced, bytes.size()) &&
+         IsContinuationByte(static_cast<unsigned char>(bytes[length]))) {
+    ++length;
+  }
+  return length;
+}
+
 std::size_t CountUtf8Characters(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
     return !IsContinuationByte(static_cast<unsigned char>(byte));

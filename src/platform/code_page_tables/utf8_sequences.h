@@ -16,6 +16,11 @@ namespace platform {
 std::size_t WholeUtf8Characters(std::string_view bytes);
 inline constexpr std::size_t kMostUtf8LeftOut = 12;
 
+// The bytes of the first sequence of `bytes`: its first byte and as many of
+// the continuation bytes it announces as follow it. Text that ends in a
+// sequence cut short, recoded a sequence at a time, keeps the bytes after it.
+std::size_t FirstUtf8SequenceLength(std::string_view bytes);
+
 // How many characters valid UTF-8 `text` holds: its bytes that are not
 // continuation bytes.
 std::size_t CountUtf8Characters(std::string_view text);

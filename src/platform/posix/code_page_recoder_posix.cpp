@@ -1,7 +1,10 @@
 // Linux has no Windows calls to recode with: the tables read off them do the work.
 
+#include <algorithm>
 #include "platform/code_page_recoder.h"
+
 #include "platform/code_page_tables/table_recoder.h"
+#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace platform {
 
@@ -18,6 +21,11 @@ CodePageRecoder::~CodePageRecoder() = default;
 
 std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
   return pages_->recoder.WholeCharacters(bytes);
+}
+
+std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
+  return from_page_ == kUtf8CodePage ? FirstUtf8SequenceLength(bytes)
+                                     : std::min<std::size_t>(bytes.size(), 1);
 }
 
 std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {

@@ -112,6 +112,11 @@ std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
   return from_page_ == kUtf8CodePage ? WholeUtf8Characters(bytes) : bytes.size();
 }
 
+std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
+  return from_page_ == kUtf8CodePage ? FirstUtf8SequenceLength(bytes)
+                                     : std::min<std::size_t>(bytes.size(), 1);
+}
+
 std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
   return from_page_ == kUtf8CodePage ? CountUtf8Characters(text) : text.size();
 }
