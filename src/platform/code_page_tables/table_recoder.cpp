@@ -1,6 +1,7 @@
 #include "platform/code_page_tables/table_recoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/code_page_tables/utf8_codec.h"
 #include "platform/code_page_tables/utf8_sequences.h"
@@ -80,7 +81,7 @@ std::size_t TableRecoder::RecodeSingleByteSource(std::string_view text, char* ou
   }
   for (char byte : text) {
     const ByteForm& form = byte_forms_[static_cast<unsigned char>(byte)];
-    std::copy_n(form.bytes, 3, out);
+    std::memcpy(out, form.bytes, 3);
     out += form.length;
   }
   return static_cast<std::size_t>(out - start);
