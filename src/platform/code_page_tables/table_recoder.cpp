@@ -87,9 +87,17 @@ std::size_t TableRecoder::RecodeSingleByteSource(std::string_view text, char* ou
   return static_cast<std::size_t>(out - start);
 }
 
+// ASCII, most of the bytes of most text, is one byte in any of the pages and
+// goes without the decoder.
 std::size_t TableRecoder::RecodeUtf8Source(std::string_view text, char* out) const {
   char* const start = out;
   for (std::size_t offset = 0; offset < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte < 0x80) {
+      *out++ = static_cast<char>(to_ != nullptr ? (*from_unicode_)[byte] : byte);
+      ++offset;
+      continue;
+    }
     const Utf8Character character = DecodeUtf8Character(text.substr(offset));
     const bool valid = character.code_point != kNotACharacter;
     out += EncodeCodePoint(valid ? character.code_point : kReplacementCharacter, out);
