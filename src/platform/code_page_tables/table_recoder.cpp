@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/code_page_tables/utf8_codec.h"
-#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace platform {
 namespace {
@@ -58,14 +57,6 @@ bool TableRecoder::ArrivesExactly(char32_t code_point) const {
   if (to_ == nullptr) return true;
   if (IsSupplementary(code_point)) return false;
   return to_->to_unicode[(*from_unicode_)[code_point]] == code_point;
-}
-
-std::size_t TableRecoder::WholeCharacters(std::string_view bytes) const {
-  return from_ != nullptr ? bytes.size() : WholeUtf8Characters(bytes);
-}
-
-std::size_t TableRecoder::CountCharacters(std::string_view text) const {
-  return from_ != nullptr ? text.size() : CountUtf8Characters(text);
 }
 
 std::size_t TableRecoder::Recode(std::string_view text, char* out) const {

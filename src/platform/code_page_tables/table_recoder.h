@@ -19,10 +19,8 @@ class TableRecoder {
   // Both pages are recodable.
   TableRecoder(unsigned from_page, unsigned to_page);
 
-  std::size_t WholeCharacters(std::string_view bytes) const;
   std::size_t Recode(std::string_view text, char* out) const;
   std::optional<InexactCharacter> FirstInexact(std::string_view text) const;
-  std::size_t CountCharacters(std::string_view text) const;
 
  private:
   // A byte of a single-byte source page, recoded.

@@ -1,10 +1,7 @@
 // Linux has no Windows calls to recode with: the tables read off them do the work.
 
-#include <algorithm>
 #include "platform/code_page_recoder.h"
-
 #include "platform/code_page_tables/table_recoder.h"
-#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace platform {
 
@@ -19,25 +16,12 @@ CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
 
 CodePageRecoder::~CodePageRecoder() = default;
 
-std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
-  return pages_->recoder.WholeCharacters(bytes);
-}
-
-std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
-  return from_page_ == kUtf8CodePage ? FirstUtf8SequenceLength(bytes)
-                                     : std::min<std::size_t>(bytes.size(), 1);
-}
-
 std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
   return pages_->recoder.Recode(text, out);
 }
 
 std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
   return pages_->recoder.FirstInexact(text);
-}
-
-std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
-  return pages_->recoder.CountCharacters(text);
 }
 
 }  // namespace platform

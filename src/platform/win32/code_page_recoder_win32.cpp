@@ -2,7 +2,6 @@
 #include <array>
 
 #include "platform/code_page_recoder.h"
-#include "platform/code_page_tables/utf8_sequences.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -107,19 +106,6 @@ CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
     : from_page_(from_page), to_page_(to_page), pages_(std::make_unique<Pages>()) {}
 
 CodePageRecoder::~CodePageRecoder() = default;
-
-std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
-  return from_page_ == kUtf8CodePage ? WholeUtf8Characters(bytes) : bytes.size();
-}
-
-std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
-  return from_page_ == kUtf8CodePage ? FirstUtf8SequenceLength(bytes)
-                                     : std::min<std::size_t>(bytes.size(), 1);
-}
-
-std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
-  return from_page_ == kUtf8CodePage ? CountUtf8Characters(text) : text.size();
-}
 
 // Each piece but the last ends on a whole character, so the pieces recode as
 // the whole text would.
