@@ -100,6 +100,13 @@ std::optional<InexactCharacter> FirstInexactCharacter(unsigned from_page, unsign
   return std::nullopt;
 }
 
+// The next piece of `rest`: at most kPieceBytes, and unless it is the last,
+// whole characters, so the pieces recode as the whole text would.
+std::string_view NextPiece(const CodePageRecoder& recoder, std::string_view rest) {
+  std::string_view piece = rest.substr(0, kPieceBytes);
+  return piece.size() < rest.size() ? piece.substr(0, recoder.WholeCharacters(piece)) : piece;
+}
+
 }  // namespace
 
 CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
@@ -107,14 +114,11 @@ CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
 
 CodePageRecoder::~CodePageRecoder() = default;
 
-// Each piece but the last ends on a whole character, so the pieces recode as
-// the whole text would.
 std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
   WideBuffer wide;
   std::size_t written = 0;
   while (!text.empty()) {
-    std::string_view piece = text.substr(0, kPieceBytes);
-    if (piece.size() < text.size()) piece = piece.substr(0, WholeCharacters(piece));
+    std::string_view piece = NextPiece(*this, text);
     int units = ToWide(from_page_, 0, piece, wide.data());
     written += static_cast<std::size_t>(
         FromWide(to_page_, wide.data(), units, out + written, kMaxBytesPerByte * piece.size()));
@@ -127,8 +131,7 @@ std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
 // is not is then sought one character at a time.
 std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
   for (std::size_t offset = 0; offset < text.size();) {
-    std::string_view piece = text.substr(offset, kPieceBytes);
-    if (piece.size() < text.size() - offset) piece = piece.substr(0, WholeCharacters(piece));
+    std::string_view piece = NextPiece(*this, text.substr(offset));
     if (!PieceIsExact(from_page_, to_page_, piece)) {
       if (auto found = FirstInexactCharacter(from_page_, to_page_, piece, offset)) return found;
     }
