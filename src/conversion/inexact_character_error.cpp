@@ -15,16 +15,16 @@ std::string Hex(unsigned value, int digits) {
 std::string ByteText(char byte) { return "0x" + Hex(static_cast<unsigned char>(byte), 2); }
 
 // Invalid UTF-8 has no character to name: its first byte is where it goes
-// wrong. A byte of a single-byte page is
-// shown with the character it stands for there.
-std::string Description(const platform::InexactCharacter& character, std::string_view bytes,
+// wrong. A byte of a single-byte page is shown with the character it stands
+// for there.
+std::string Description(const platform::InexactCharacter& character, char first_byte,
                         unsigned from_page, unsigned to_page) {
   if (character.code_point == platform::kNotACharacter) {
-    return ByteText(bytes.front()) + " is not valid UTF-8";
+    return ByteText(first_byte) + " is not valid UTF-8";
   }
   std::string name = "U+" + Hex(static_cast<unsigned>(character.code_point), 4);
   if (from_page != platform::kUtf8CodePage) {
-    name = ByteText(bytes.front()) + " (" + name + ")";
+    name = ByteText(first_byte) + " (" + name + ")";
   }
   return name + " has no exact counterpart in code page " + std::to_string(to_page);
 }
@@ -33,7 +33,6 @@ std::string Description(const platform::InexactCharacter& character, std::string
 
 InexactCharacterError::InexactCharacterError(std::uint64_t line, std::uint64_t column,
                                              const platform::InexactCharacter& character,
-                                             std::string_view bytes, unsigned from_page,
-                                             unsigned to_page)
+                                             char first_byte, unsigned from_page, unsigned to_page)
     : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) +
-                         ": " + Description(character, bytes, from_page, to_page)) {}
+                         ": " + Description(character, first_byte, from_page, to_page)) {}

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/code_page_recoder.h"
 
@@ -10,9 +9,9 @@
 // exactly; the message says where it is and what it is.
 class InexactCharacterError : public std::runtime_error {
  public:
-  // `bytes` are the character's bytes in the source; `line` and `column`
-  // count from 1, the column in characters.
+  // `first_byte` is the character's first byte in the source; `line` and
+  // `column` count from 1, the column in characters.
   InexactCharacterError(std::uint64_t line, std::uint64_t column,
-                        const platform::InexactCharacter& character, std::string_view bytes,
+                        const platform::InexactCharacter& character, char first_byte,
                         unsigned from_page, unsigned to_page);
 };
