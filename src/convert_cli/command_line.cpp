@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/code_page_recoder.h"
 
@@ -63,7 +64,7 @@ std::optional<unsigned> PageNumber(const std::string& text) {
   return static_cast<unsigned>(std::stoul(text));
 }
 
-// Reads the pages' options, as "--oem-code-page N" or "--oem-code-page=N".
+// Reads the arguments in order into a CommandLine; the first error ends it.
 class Reader {
  public:
   explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -116,20 +117,22 @@ bool Reader::SetDirection(const std::string& argument) {
   return true;
 }
 
+// "--oem-code-page N" or "--oem-code-page=N", and the same for ANSI.
 bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
-  for (const char* option : {"--oem-code-page", "--ansi-code-page"}) {
+  constexpr std::pair<const char*, std::optional<unsigned> CommandLine::*> kOptions[] = {
+      {"--oem-code-page", &CommandLine::oem_code_page},
+      {"--ansi-code-page", &CommandLine::ansi_code_page}};
+  for (const auto& [option, page] : kOptions) {
     const std::string name = option;
-    std::optional<unsigned>& page =
-        name == "--oem-code-page" ? command_.oem_code_page : command_.ansi_code_page;
     if (argument.rfind(name + "=", 0) == 0) {
-      return SetPage(page, name, argument.substr(name.size() + 1));
+      return SetPage(command_.*page, name, argument.substr(name.size() + 1));
     }
     if (argument != name) continue;
     if (index + 1 == arguments_.size()) {
       error_ = name + " needs a code page number";
       return false;
     }
-    return SetPage(page, name, arguments_[++index]);
+    return SetPage(command_.*page, name, arguments_[++index]);
   }
   return false;
 }
