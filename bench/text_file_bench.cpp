@@ -38,8 +38,7 @@ int Fail(const char* what, const char* path) {
 
 int RunEngine(const char* source) {
   try {
-    ConvertTextFile(source, ResultPrefix(Direction::kOemToAnsi), Direction::kOemToAnsi,
-                    kTextBlockSize);
+    ConvertTextFile(source, ResultPrefix(Direction::kOemToAnsi), Direction::kOemToAnsi);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "text-file-bench: %s: %s\n", source, failure.what());
     return 1;

@@ -8,11 +8,16 @@ namespace {
 void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, Direction direction,
                 std::size_t buffer_size) {
   const std::string file = controls.FileAt(index);
+  ConversionOptions options{.buffer_size = buffer_size,
+                            .progress = nullptr,
+                            .choice = controls.ChosenCodePages(),
+                            .naming = controls.ResultsNamed(),
+                            .dropped = controls.DroppedInputReport()};
   if (controls.IsStandardStreams(file)) {
-    ConvertStandardStreams(direction, buffer_size, controls.ChosenCodePages());
+    ConvertStandardStreams(direction, options);
   } else {
-    ConvertTextFile(file, prefix, direction, buffer_size, controls.FileProgress(),
-                    controls.ChosenCodePages());
+    options.progress = controls.FileProgress();
+    ConvertTextFile(file, prefix, direction, options);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversion/code_page_choice.h"
+#include "conversion/dropped_input.h"
 #include "conversion/text_file.h"
 
 // What a conversion run needs from the window that starts it: the selected
@@ -36,6 +37,14 @@ class BatchRunControls {
   // The code pages chosen in place of the system's pair, if any: the window
   // has no such choice.
   virtual const CodePageChoice* ChosenCodePages() { return nullptr; }
+
+  // When each result takes its name: the window's results stand under it
+  // from the moment they are created.
+  virtual ResultNaming ResultsNamed() { return ResultNaming::kWhenCreated; }
+
+  // Who hears what the line rules left out of each file, if anyone: the
+  // window says nothing of it.
+  virtual DroppedInputListener* DroppedInputReport() { return nullptr; }
 };
 
 // The status line while file `number` (counted from 1) of `count` is converted.

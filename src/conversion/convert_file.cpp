@@ -1,5 +1,6 @@
 #include "conversion/convert_file.h"
 
+#include "conversion/dropped_input.h"
 #include "conversion/inexact_character_error.h"
 #include "conversion/line_recoder.h"
 #include "conversion/line_translator.h"
@@ -35,13 +36,31 @@ void CopyLines(TextFile& source, TextFile& result, Direction direction,
   CopyLinesWith(translator, source);
 }
 
-// A result that stopped at a character it could not take exactly is not
-// left behind looking finished.
+bool IsStrict(const ConversionOptions& options) {
+  return options.choice != nullptr && options.choice->strict;
+}
+
+// Told only when someone asks, since counting what follows a Ctrl+Z may
+// read on past the end of the text.
+void ReportDroppedInput(TextFile& source, const ConversionOptions& options) {
+  if (options.dropped == nullptr) return;
+  DroppedInput dropped{source.CtrlZOffset(), source.CountBytesAfterCtrlZ(), source.LoneCrCount()};
+  if (!dropped.Any()) return;
+  if (IsStrict(options)) throw DroppedInputError(dropped);
+  options.dropped->InputDropped(dropped);
+}
+
+// A result that stopped where strict mode refuses is not left behind
+// looking finished.
 void CopyLinesKeepingNoUnfinishedResult(TextFile& source, TextFile& result, Direction direction,
-                                        const CodePageChoice* choice) {
+                                        const ConversionOptions& options) {
   try {
-    CopyLines(source, result, direction, choice);
+    CopyLines(source, result, direction, options.choice);
+    ReportDroppedInput(source, options);
   } catch (const InexactCharacterError&) {
+    result.Abandon();
+    throw;
+  } catch (const DroppedInputError&) {
     result.Abandon();
     throw;
   }
@@ -56,25 +75,23 @@ constexpr std::string_view kStandardStreamName = "-";
 // Both paths are checked before anything is opened; the files' destructors
 // release whatever is open when a failure leaves early.
 void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
-                     std::size_t buffer_size, ReadProgress* progress,
-                     const CodePageChoice* choice) {
-  TextFile source(source_path, buffer_size);
-  TextFile result(ResultPath(source_path, prefix), buffer_size);
+                     const ConversionOptions& options) {
+  TextFile source(source_path, options.buffer_size);
+  TextFile result(ResultPath(source_path, prefix), options.buffer_size);
   source.OpenForInput();
-  source.ReportReading(progress);
-  result.OpenForOutput();
-  CopyLinesKeepingNoUnfinishedResult(source, result, direction, choice);
+  source.ReportReading(options.progress);
+  result.OpenForOutput(source, options.naming);
+  CopyLinesKeepingNoUnfinishedResult(source, result, direction, options);
   source.Close();
   result.Close();
 }
 
-void ConvertStandardStreams(Direction direction, std::size_t buffer_size,
-                            const CodePageChoice* choice) {
-  TextFile source(kStandardStreamName, buffer_size);
-  TextFile result(kStandardStreamName, buffer_size);
+void ConvertStandardStreams(Direction direction, const ConversionOptions& options) {
+  TextFile source(kStandardStreamName, options.buffer_size);
+  TextFile result(kStandardStreamName, options.buffer_size);
   source.OpenStandardInput();
   result.OpenStandardOutput();
-  CopyLinesKeepingNoUnfinishedResult(source, result, direction, choice);
+  CopyLinesKeepingNoUnfinishedResult(source, result, direction, options);
   source.Close();
   result.Close();
 }

@@ -1,7 +1,7 @@
 #include "conversion/in_out_error.h"
 
-EInOutError::EInOutError(platform::OsError code)
-    : std::runtime_error(IoErrorMessage(code)), error_code_(code) {}
+EInOutError::EInOutError(platform::OsError code, std::string_view file)
+    : std::runtime_error(IoErrorMessage(code)), error_code_(code), file_(file) {}
 
 std::string IoErrorMessage(platform::OsError code) {
   switch (code) {
@@ -18,6 +18,6 @@ std::string IoErrorMessage(platform::OsError code) {
   }
 }
 
-void CheckIo(platform::OsError code) {
-  if (code != platform::kSuccess) throw EInOutError(code);
+void CheckIo(platform::OsError code, std::string_view file) {
+  if (code != platform::kSuccess) throw EInOutError(code, file);
 }

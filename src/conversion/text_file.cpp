@@ -8,29 +8,40 @@
 
 TextFile::TextFile(std::string_view path, std::size_t buffer_size)
     : path_(path), buffer_(std::max(buffer_size, kTextBlockSize)) {
-  if (path_.size() > kMaxTextFilePathLength) throw EInOutError(platform::kErrorFilenameTooLong);
+  if (path_.size() > kMaxTextFilePathLength)
+    throw EInOutError(platform::kErrorFilenameTooLong, path_);
 }
 
-TextFile::~TextFile() { Release(); }
+// An output that never took its name is unfinished and goes.
+TextFile::~TextFile() {
+  if (!temporary_path_.empty()) DeleteUnnamedOutput();
+  Release();
+}
 
 void TextFile::OpenForInput() {
-  CheckIo(platform::OpenFileForReading(path_.c_str(), &handle_));
+  CheckIo(platform::OpenFileForReading(path_.c_str(), &handle_), path_);
   StartInput();
 }
 
-void TextFile::OpenForOutput() {
-  CheckIo(platform::CreateFileForWriting(path_.c_str(), &handle_));
+void TextFile::OpenForOutput(const TextFile& model, ResultNaming naming) {
+  CheckIo(platform::CreateReplacement(path_.c_str(), model.handle_, &handle_, &temporary_path_),
+          path_);
   StartOutput();
+  if (naming == ResultNaming::kWhenCreated) {
+    platform::OsError error = PutInPlace();
+    if (error != platform::kSuccess) DeleteUnnamedOutput();
+    CheckIo(error, path_);
+  }
 }
 
 void TextFile::OpenStandardInput() {
-  CheckIo(platform::OpenStandardInput(&handle_));
+  CheckIo(platform::OpenStandardInput(&handle_), path_);
   standard_ = true;
   StartInput();
 }
 
 void TextFile::OpenStandardOutput() {
-  CheckIo(platform::OpenStandardOutput(&handle_));
+  CheckIo(platform::OpenStandardOutput(&handle_), path_);
   standard_ = true;
   StartOutput();
 }
@@ -41,7 +52,9 @@ void TextFile::ReportReading(ReadProgress* progress) {
 
 void TextFile::StartInput() {
   mode_ = TextFileMode::kInput;
-  position_ = end_ = 0;
+  position_ = end_ = filled_ = 0;
+  ctrl_z_offset_.reset();
+  lone_crs_ = pending_crs_ = 0;
   buffer_offset_ = 0;
   input_ended_ = false;
 }
@@ -60,9 +73,10 @@ bool TextFile::FillBuffer() {
   position_ = end_ = 0;
   std::size_t count = 0;
   platform::OsError error = platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), &count);
-  if (error != platform::kErrorBrokenPipe) CheckIo(error);
+  if (error != platform::kErrorBrokenPipe) CheckIo(error, path_);
   if (progress_ != nullptr) progress_->BytesRead(buffer_offset_ + count, size_);
-  end_ = error == platform::kSuccess ? count : 0;
+  end_ = filled_ = error == platform::kSuccess ? count : 0;
+  if (pending_crs_ != 0 && end_ != 0) ResolvePendingCrs(buffer_[0]);
   EndInputAtBlockStartCtrlZ();
   next_cr_ =
       static_cast<std::size_t>(Find(buffer_.data(), buffer_.data() + end_, '\r') - buffer_.data());
@@ -78,13 +92,36 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
     if (buffer_[i] == kCtrlZ) {
       end_ = i;
       input_ended_ = true;
+      EndAtCtrlZ(i);
       return;
     }
   }
 }
 
+bool TextFile::EndAtCtrlZ(std::size_t position) {
+  ctrl_z_offset_ = buffer_offset_ + position;
+  return true;
+}
+
+std::uint64_t TextFile::CountBytesAfterCtrlZ() {
+  if (!ctrl_z_offset_) return 0;
+  const std::uint64_t after = *ctrl_z_offset_ + 1;
+  std::uint64_t size = 0;
+  if (platform::KnownFileSize(handle_, &size)) return size > after ? size - after : 0;
+  std::uint64_t count = buffer_offset_ + filled_ - after;
+  for (;;) {
+    std::size_t read = 0;
+    platform::OsError error =
+        platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), &read);
+    if (error == platform::kErrorBrokenPipe) return count;
+    CheckIo(error, path_);
+    if (read == 0) return count;
+    count += read;
+  }
+}
+
 // The buffer goes to the file as soon as it is full.
-void TextFile::WriteOutFullBuffer() { CheckIo(WriteOutBuffer()); }
+void TextFile::WriteOutFullBuffer() { CheckIo(WriteOutBuffer(), path_); }
 
 void TextFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -103,17 +140,57 @@ platform::OsError TextFile::WriteOutBuffer() {
   return count == 0 ? platform::kSuccess : platform::WriteToFile(handle_, buffer_.data(), count);
 }
 
-void TextFile::Close() { CheckIo(Release()); }
+// The last of the buffer goes out before the file takes its name, so that
+// under that name it is only ever complete.
+void TextFile::Close() {
+  if (temporary_path_.empty()) {
+    CheckIo(Release(), path_);
+    return;
+  }
+  platform::OsError error = WriteOutBuffer();
+  if (error == platform::kSuccess) error = CloseInPlace();
+  if (error != platform::kSuccess) DeleteUnnamedOutput();
+  CheckIo(error, path_);
+}
 
 void TextFile::Abandon() {
   if (mode_ != TextFileMode::kOutput || standard_) {
     Release();
     return;
   }
+  if (!temporary_path_.empty()) {
+    DeleteUnnamedOutput();
+    return;
+  }
   end_ = 0;
   line_open_ = false;
   Release();
   platform::RemoveFile(path_.c_str());
+}
+
+platform::OsError TextFile::PutInPlace() {
+  platform::OsError error = platform::PutInPlace(handle_, temporary_path_, path_.c_str());
+  if (error == platform::kSuccess) temporary_path_.clear();
+  return error;
+}
+
+platform::OsError TextFile::CloseInPlace() {
+  platform::OsError error = platform::CloseInPlace(handle_, temporary_path_, path_.c_str());
+  handle_ = platform::kNoFile;
+  mode_ = TextFileMode::kClosed;
+  if (error == platform::kSuccess) temporary_path_.clear();
+  return error;
+}
+
+// Closes an output that never took its name, without writing more, and
+// deletes it; failures are ignored, as the one that stopped the work is
+// the one to report.
+void TextFile::DeleteUnnamedOutput() {
+  end_ = 0;
+  line_open_ = false;
+  Release();
+  platform::RemoveFile(temporary_path_.c_str());
+  temporary_path_.clear();
 }
 
 // Closes an open file, writing out what is left of the output first, but for

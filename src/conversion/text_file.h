@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ class ReadProgress {
 
 enum class TextFileMode { kClosed, kInput, kOutput };
 
+// When a new result takes its name. The window's takes it as it is created,
+// so that it stands there from then on with what was written before any
+// failure; the command line's only once it is complete, so that a failure
+// never leaves half a result where an earlier one was.
+enum class ResultNaming { kWhenCreated, kWhenComplete };
+
 // A buffered text file with CR LF line ends, read or written a stretch of a
 // line at a time, so that a line of any length passes through the buffer
 // alone. Every failed operation raises EInOutError at once.
@@ -55,7 +62,11 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   void OpenForInput();
-  void OpenForOutput();
+  // A new file that replaces whatever stands under the path, never writing
+  // through a link or into a file that is there, with the permissions of
+  // `model`, an open input. With kWhenComplete it is written under a name of
+  // its own until Close, and a failure before that leaves no trace of it.
+  void OpenForOutput(const TextFile& model, ResultNaming naming);
   // The same on the program's standard input or output, whatever the path:
   // block starts count from the start of the stream, and closing only
   // flushes, since the streams are not the program's to close.
@@ -67,6 +78,14 @@ class TextFile {
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
+  // Once the input has ended, what the line rules left out of it: where a
+  // Ctrl+Z ended it, if one did, and how many CRs were dropped that ended
+  // no line (CR LF and CR CR LF end one; a lone CR joins two lines).
+  std::optional<std::uint64_t> CtrlZOffset() const { return ctrl_z_offset_; }
+  std::uint64_t LoneCrCount() const { return lone_crs_ + pending_crs_; }
+  // How many bytes follow the Ctrl+Z that ended the input: a file's size
+  // tells, the rest of a stream is read.
+  std::uint64_t CountBytesAfterCtrlZ();
   // Inside a line: the next stretch of it, straight from the buffer and valid
   // until the next call: the bytes up to the next CR, the line end or the
   // buffer's end; it may be empty. False when it is the line's last, the line
@@ -93,6 +112,8 @@ class TextFile {
   // Ends the line with CR LF.
   void EndLine();
 
+  // An output kept under a name of its own takes its path here, once all of
+  // it is written.
   void Close();
   // Gives up an output that cannot be finished: a file is closed without the
   // rest of its buffer and deleted, failures ignored, as the failure that
@@ -108,11 +129,19 @@ class TextFile {
   void StartInput();
   void StartOutput();
   void EndInputAtBlockStartCtrlZ();
+  bool EndAtCtrlZ(std::size_t position);
+  void DropCr();
+  void ResolvePendingCrs(char next);
   void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
+  platform::OsError PutInPlace();
+  platform::OsError CloseInPlace();
   platform::OsError Release();
+  void DeleteUnnamedOutput();
 
   std::string path_;
+  // Output: where the file is written until it takes path_; empty once it has.
+  std::string temporary_path_;
   platform::FileHandle handle_ = platform::kNoFile;
   TextFileMode mode_ = TextFileMode::kClosed;
   // A standard stream: released without being closed.
@@ -129,6 +158,13 @@ class TextFile {
   std::uint64_t size_ = 0;
   // Input: the position of the first CR at or after position_, or end_.
   std::size_t next_cr_ = 0;
+  // Input: how many bytes the last read brought, Ctrl+Z and after included.
+  std::size_t filled_ = 0;
+  // Input: what the line rules left out. Dropped CRs wait in pending_crs_
+  // until the next byte that is no CR tells whether they ended a line.
+  std::optional<std::uint64_t> ctrl_z_offset_;
+  std::uint64_t lone_crs_ = 0;
+  std::uint64_t pending_crs_ = 0;
   // Output: where the unfinished line begins in the buffer, while one is.
   bool line_open_ = false;
   std::size_t line_start_ = 0;
@@ -139,7 +175,20 @@ class TextFile {
 
 inline bool TextFile::AtEnd() {
   if (position_ == end_ && !FillBuffer()) return true;
-  return buffer_[position_] == kCtrlZ;
+  return buffer_[position_] == kCtrlZ && EndAtCtrlZ(position_);
+}
+
+// A CR before an LF, or before more CRs and then an LF, is part of a line
+// end; any other is lone. Most files have one CR a line, always before LF.
+inline void TextFile::DropCr() {
+  ++pending_crs_;
+  if (position_ < end_) ResolvePendingCrs(buffer_[position_]);
+}
+
+inline void TextFile::ResolvePendingCrs(char next) {
+  if (next == '\r') return;
+  if (next != '\n') lone_crs_ += pending_crs_;
+  pending_crs_ = 0;
 }
 
 // The stretch ends before a CR, which is dropped, before an LF, which is
@@ -153,7 +202,9 @@ inline bool TextFile::ReadStretch(std::string_view& stretch) {
   position_ += stretch.size();
   if (position_ == end_) return true;
   ++position_;
-  return *stop == '\r';
+  if (*stop != '\r') return false;
+  DropCr();
+  return true;
 }
 
 // The first `byte` of [begin, end), or `end`.
@@ -187,7 +238,10 @@ inline bool TextFile::UnreadUpToCr(std::string_view& unread) {
 inline bool TextFile::Consume(std::size_t count, bool at_lf) {
   position_ += count + (at_lf ? 1 : 0);
   if (at_lf) return false;
-  if (position_ == next_cr_ && position_ < end_) ++position_;  // the CR, dropped
+  if (position_ == next_cr_ && position_ < end_) {
+    ++position_;
+    DropCr();
+  }
   return true;
 }
 

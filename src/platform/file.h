@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/os_error.h"
 
@@ -18,6 +19,38 @@ OsError OpenFileForReading(const char* path, FileHandle* file);
 // meanwhile, not write it. A file this program holds open for reading is
 // refused with kErrorSharingViolation before anything is truncated.
 OsError CreateFileForWriting(const char* path, FileHandle* file);
+
+// Creates a new, empty file for writing that is to replace whatever stands
+// under `path`, without ever writing through it: whatever a folder's other
+// users may have put there (a link to another file, a file with other names,
+// a file of their own) is replaced, never opened. The file is made under a
+// name of its own in the same folder, `*temporary_path`, that no file had,
+// and takes `path` only with PutInPlace; until then a killed program leaves
+// no file on Windows, and on Linux the interrupt signals delete it (see
+// DeleteUnfinishedFilesOnInterrupt). Others may read it meanwhile, not write
+// it. It gets the permission bits of the open file `model` (less the umask),
+// or the usual ones without a model; Windows gives it the folder's. Where
+// `path` is a folder, a FIFO, a device, or a file the user may not write,
+// it fails as opening `path` itself would, and nothing is created.
+OsError CreateReplacement(const char* path, FileHandle model, FileHandle* file,
+                          std::string* temporary_path);
+
+// Gives the open replacement `file`, made by CreateReplacement at
+// `temporary_path`, the name `path`, replacing what stood there. The file
+// stays open. On failure it keeps its temporary name; delete it with
+// RemoveFile once it is closed.
+OsError PutInPlace(FileHandle file, const std::string& temporary_path, const char* path);
+
+// The same for a replacement that is complete, closing it too: the handle is
+// invalid afterwards, even on failure. A write that the system reports only
+// at the close (Linux on a network disk) fails it before the file has taken
+// its name.
+OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const char* path);
+
+// From now on SIGINT, SIGTERM and SIGHUP first delete the replacements not
+// yet put in place, then end the program as they would have. On Windows
+// nothing needs doing: an unfinished replacement vanishes with the program.
+void DeleteUnfinishedFilesOnInterrupt();
 
 // Reads up to `size` bytes; *bytes_read is 0 at the end of the file.
 OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read);

@@ -76,7 +76,8 @@ TEST(DoubleBytePage, StretchesGiveTheWholeLineTranslationAtEveryBufferSize) {
                    std::to_string(buffer_size));
       TempFolder folder;
       WriteFileBytes(folder.File("a.txt"), source);
-      ConvertTextFile(folder.File("a.txt"), ResultPrefix(direction), direction, buffer_size);
+      ConvertTextFile(folder.File("a.txt"), ResultPrefix(direction), direction,
+                      {.buffer_size = buffer_size});
       EXPECT_EQ(ReadFileBytes(folder.File(std::string(ResultPrefix(direction)) + "a.txt")),
                 expected);
     }

@@ -18,7 +18,8 @@ namespace {
 std::string Convert(const std::string& source, std::size_t buffer_size = kTextBlockSize) {
   TempFolder folder;
   WriteFileBytes(folder.File("a.txt"), source);
-  ConvertTextFile(folder.File("a.txt"), "ANSI_", Direction::kOemToAnsi, buffer_size);
+  ConvertTextFile(folder.File("a.txt"), "ANSI_", Direction::kOemToAnsi,
+                  {.buffer_size = buffer_size});
   return ReadFileBytes(folder.File("ANSI_a.txt"));
 }
 

@@ -26,8 +26,8 @@ std::string Convert(const TempFolder& folder, Recoding recoding, const std::stri
                     std::size_t buffer_size = kTextBlockSize, bool strict = false) {
   WriteFileBytes(folder.File("in.txt"), source);
   const CodePageChoice choice{{recoding.from, recoding.to}, strict};
-  ConvertTextFile(folder.File("in.txt"), "ANSI_", Direction::kOemToAnsi, buffer_size, nullptr,
-                  &choice);
+  ConvertTextFile(folder.File("in.txt"), "ANSI_", Direction::kOemToAnsi,
+                  {.buffer_size = buffer_size, .choice = &choice});
   return ReadFileBytes(folder.File("ANSI_in.txt"));
 }
 
@@ -101,7 +101,7 @@ TEST(RecodingTest, TheSystemPairNamedGivesTheSystemTranslation) {
   WriteFileBytes(folder.File("in.txt"), bytes);
   for (Direction direction : {Direction::kOemToAnsi, Direction::kAnsiToOem}) {
     const CodePageChoice choice{{437, 1252}, false};
-    ConvertTextFile(folder.File("in.txt"), "chosen_", direction, kTextBlockSize, nullptr, &choice);
+    ConvertTextFile(folder.File("in.txt"), "chosen_", direction, {.choice = &choice});
     ConvertTextFile(folder.File("in.txt"), "system_", direction);
     EXPECT_EQ(ReadFileBytes(folder.File("chosen_in.txt")),
               ReadFileBytes(folder.File("system_in.txt")));

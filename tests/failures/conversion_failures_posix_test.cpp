@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
@@ -35,6 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Direction kDirection = Direction::kOemToAnsi;
+constexpr uid_t kNobody = 65534;
 const std::string kSourceBytes = "first line\r\nsecond line\nthird\r\n";
 
 std::string ResultName(const std::string& name) {
@@ -76,9 +79,13 @@ TEST(PosixConversionFailureTest, PermissionRefusedIsAccessDenied) {
     WriteFileBytes(source, kSourceBytes);
     const std::string old_result = "an earlier result\r\n";
     if (c.result_exists) {
+      // The user's own, in a folder of theirs: only the file's mode stands in the way.
       WriteFileBytes(result, old_result);
       fs::permissions(result,
                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      for (const std::string& path : {folder.Path().string(), source, result}) {
+        ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << std::strerror(errno);
+      }
     } else {
       fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                          fs::perms::group_read | fs::perms::group_exec |
@@ -92,6 +99,110 @@ TEST(PosixConversionFailureTest, PermissionRefusedIsAccessDenied) {
       EXPECT_EQ(ReadFileBytes(result), old_result);
     } else {
       EXPECT_FALSE(FileExists(result));
+    }
+  }
+}
+
+std::string Octal(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return text;
+}
+
+// A result takes its source's permission bits less the umask, as a copy
+// would, however it is named: a private file's result stays private.
+TEST(PosixResultTest, TakesTheSourcesPermissionBitsLessTheUmask) {
+  struct Case {
+    mode_t source_mode;
+    mode_t umask;
+    mode_t result_mode;
+  };
+  const Case cases[] = {{0600, 022, 0600}, {0640, 022, 0640}, {0755, 022, 0755},
+                        {0444, 022, 0444}, {0666, 077, 0600}, {0664, 0, 0664}};
+  for (const Case& c : cases) {
+    for (ResultNaming naming : {ResultNaming::kWhenCreated, ResultNaming::kWhenComplete}) {
+      SCOPED_TRACE("source " + Octal(c.source_mode) + ", umask " + Octal(c.umask));
+      TempFolder folder;
+      const std::string source = folder.File("a.txt");
+      WriteFileBytes(source, kSourceBytes);
+      ASSERT_EQ(chmod(source.c_str(), c.source_mode), 0);
+
+      std::string mode = RunInChild([&] {
+        umask(c.umask);
+        ConvertTextFile(source, ResultPrefix(kDirection), kDirection, {.naming = naming});
+        struct stat status {};
+        if (stat(folder.File(ResultName("a.txt")).c_str(), &status) != 0) return std::string("?");
+        return Octal(status.st_mode & 07777);
+      });
+
+      EXPECT_EQ(mode, Octal(c.result_mode));
+    }
+  }
+}
+
+// What another user planted under the result's name, in a folder all may
+// write to, as shared folders are.
+enum class Planted { kFileOpenToAll, kLinkToTheUsersFile, kSecondNameOfTheirFile };
+
+std::string Plant(Planted what, const std::string& result, const TempFolder& folder) {
+  if (std::string why = DropRoot(); !why.empty()) return why;
+  umask(0);
+  switch (what) {
+    case Planted::kFileOpenToAll:
+      WriteFileBytes(result, "");
+      return chmod(result.c_str(), 0666) == 0 ? "" : std::strerror(errno);
+    case Planted::kLinkToTheUsersFile:
+      return symlink(folder.File("settings.conf").c_str(), result.c_str()) == 0
+                 ? ""
+                 : std::strerror(errno);
+    case Planted::kSecondNameOfTheirFile:
+      WriteFileBytes(folder.File("theirs.txt"), "their own text\n");
+      return link(folder.File("theirs.txt").c_str(), result.c_str()) == 0 ? ""
+                                                                          : std::strerror(errno);
+  }
+  return "nothing planted";
+}
+
+// Whatever it is, the result replaces it: a new file of the user's, as
+// private as the source, which the other user cannot read; the file a link
+// led to and the other names of a linked file are left as they were.
+TEST(PosixResultTest, WhatAnotherUserPlantedUnderTheResultsNameIsReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  const std::string settings = "setting=1\n";
+  for (Planted what :
+       {Planted::kFileOpenToAll, Planted::kLinkToTheUsersFile, Planted::kSecondNameOfTheirFile}) {
+    for (ResultNaming naming : {ResultNaming::kWhenCreated, ResultNaming::kWhenComplete}) {
+      SCOPED_TRACE("planted " + std::to_string(static_cast<int>(what)) + ", naming " +
+                   std::to_string(static_cast<int>(naming)));
+      TempFolder folder;
+      ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+      const std::string source = folder.File("a.txt");
+      const std::string result = folder.File(ResultName("a.txt"));
+      WriteFileBytes(source, kSourceBytes);
+      ASSERT_EQ(chmod(source.c_str(), 0600), 0);
+      WriteFileBytes(folder.File("settings.conf"), settings);
+      ASSERT_EQ(RunInChild([&] { return Plant(what, result, folder); }), "");
+
+      ConvertTextFile(source, ResultPrefix(kDirection), kDirection, {.naming = naming});
+
+      struct stat status {};
+      ASSERT_EQ(lstat(result.c_str(), &status), 0);
+      EXPECT_TRUE(S_ISREG(status.st_mode));
+      EXPECT_EQ(status.st_uid, 0u);
+      EXPECT_EQ(status.st_nlink, 1u);
+      EXPECT_EQ(Octal(status.st_mode & 07777), "0600");
+      EXPECT_EQ(ReadFileBytes(result), "first line\r\nsecond line\r\nthird\r\n");
+      EXPECT_EQ(ReadFileBytes(folder.File("settings.conf")), settings);
+      if (what == Planted::kSecondNameOfTheirFile) {
+        EXPECT_EQ(ReadFileBytes(folder.File("theirs.txt")), "their own text\n");
+      }
+      EXPECT_EQ(RunInChild([&] {
+                  if (std::string why = DropRoot(); !why.empty()) return why;
+                  int fd = open(result.c_str(), O_RDONLY);
+                  if (fd >= 0) close(fd);
+                  return std::string(fd >= 0 ? "read by the other user" : std::strerror(errno));
+                }),
+                "Permission denied");
     }
   }
 }
@@ -346,7 +457,7 @@ TEST_P(DiskFullTest, KeepsWrittenBlocksAndReleasesBothFiles) {
   platform::OsError code = 0;
   std::string message;
   try {
-    ConvertTextFile(source, ResultPrefix(kDirection), kDirection, c.buffer_size);
+    ConvertTextFile(source, ResultPrefix(kDirection), kDirection, {.buffer_size = c.buffer_size});
   } catch (const EInOutError& error) {
     code = error.ErrorCode();
     message = error.what();
@@ -381,6 +492,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DiskFullCase>& param) {
       return std::string(param.param.name);
     });
+
+// Named only when complete, a result that fills the disk leaves nothing of
+// itself: the earlier result stays as it was, and no unfinished file either.
+TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
+  TempFolder folder;
+  SmallFileSystem disk(folder.File("disk"), "size=20k,mode=0755");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a tmpfs to fill (needs root): " << disk.Refusal();
+  }
+  std::string converted;
+  const std::string source = disk.File("a.txt");
+  const std::string result = disk.File(ResultName("a.txt"));
+  WriteFileBytes(source, SourceConvertingTo(2 * 4096 + 300, converted));
+  const std::string earlier = "an earlier result\r\n";
+  WriteFileBytes(result, earlier);
+  ASSERT_LT(disk.FreeBytes(), converted.size()) << "the result would fit; the disk cannot fill";
+
+  platform::OsError code = 0;
+  try {
+    ConvertTextFile(source, ResultPrefix(kDirection), kDirection,
+                    {.buffer_size = kTextBlockSize, .naming = ResultNaming::kWhenComplete});
+  } catch (const EInOutError& error) {
+    code = error.ErrorCode();
+  }
+
+  EXPECT_EQ(code, 112u);
+  EXPECT_EQ(ReadFileBytes(result), earlier);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.File("disk"))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{ResultName("a.txt"), "a.txt"}));
+}
 
 // errno values a file system cannot easily be made to produce here, and the
 // two ways ENOENT reads depending on whether the folder part exists.

@@ -51,16 +51,6 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
   return names;
 }
 
-// Neither file may stay open after a failure: opening the source to write
-// and the result to read succeeds only once both are released.
-void ExpectReleased(const std::string& source, const std::string& result) {
-  platform::FileHandle handle = platform::kNoFile;
-  ASSERT_EQ(platform::OpenFileForReading(result.c_str(), &handle), platform::kSuccess) << result;
-  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
-  ASSERT_EQ(platform::CreateFileForWriting(source.c_str(), &handle), platform::kSuccess) << source;
-  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
-}
-
 TEST(ConversionFailureTest, MissingSourceIsFileNotFoundAndLeavesAnyResultAlone) {
   for (bool result_exists : {false, true}) {
     SCOPED_TRACE(result_exists ? "result exists" : "no result");
@@ -150,43 +140,82 @@ TEST(ConversionFailureTest, FolderInPlaceOfAFileIsAccessDenied) {
 
 enum class LinkKind { kHard, kSymbolic };
 
-// A result name that leads to the source itself must not empty the source
-// that is being read: creating it is a sharing violation.
-class ResultLinkedToSourceTest : public testing::TestWithParam<LinkKind> {};
+// Windows removes no name of a file that is open without delete sharing, as
+// the source is while it is read: a second name of the source is refused.
+#ifdef _WIN32
+constexpr bool kOpenFilesKeepTheirNames = true;
+#else
+constexpr bool kOpenFilesKeepTheirNames = false;
+#endif
 
-TEST_P(ResultLinkedToSourceTest, IsSharingViolationAndSourceStaysIntact) {
+struct PlantedLink {
+  const char* name;
+  LinkKind kind;
+  // What the link leads to: the source itself, another file, or nothing.
+  enum Target { kSource, kOtherFile, kNothing } target;
+};
+
+// A folder's other users may plant a link under the result's name before the
+// run, leading to the source or to any file of the user's. The result then
+// replaces the link; neither the link's target nor any of its other names
+// are opened, and a dangling link does not create its target.
+class ResultNameTakenByALinkTest : public testing::TestWithParam<PlantedLink> {};
+
+TEST_P(ResultNameTakenByALinkTest, IsReplacedAndItsTargetLeftAlone) {
+  const PlantedLink& c = GetParam();
   TempFolder folder;
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File(ResultName("a.txt"));
+  const std::string other = folder.File("precious.txt");
+  const std::string other_bytes = "the user's own file\r\n";
   WriteFileBytes(source, kSourceBytes);
+  if (c.target == PlantedLink::kOtherFile) WriteFileBytes(other, other_bytes);
+  const std::string target = c.target == PlantedLink::kSource ? source : other;
   std::error_code error;
-  if (GetParam() == LinkKind::kHard) {
-    fs::create_hard_link(source, result, error);
+  if (c.kind == LinkKind::kHard) {
+    fs::create_hard_link(target, result, error);
   } else {
-    fs::create_symlink(source, result, error);
+    fs::create_symlink(target, result, error);
   }
-  // Some Windows emulations report success without making the link; reading
-  // the source through the link tells.
-  if (error || !FileExists(result) || ReadFileBytes(result) != kSourceBytes) {
-    GTEST_SKIP() << "this system cannot link " << result << " to " << source << ": "
+  // Some Windows emulations report success without making the link.
+  if (error || !fs::exists(fs::symlink_status(result))) {
+    GTEST_SKIP() << "this system cannot link " << result << " to " << target << ": "
                  << error.message();
   }
 
   std::optional<Failure> failure = ConvertAndCatch(source);
 
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->code, 32u);
-  EXPECT_EQ(failure->message, "I/O error 32");
+  if (kOpenFilesKeepTheirNames && c.kind == LinkKind::kHard && c.target == PlantedLink::kSource) {
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, 5u);
+    EXPECT_EQ(ReadFileBytes(result), kSourceBytes);
+    EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
+    return;
+  }
+  EXPECT_FALSE(failure.has_value()) << failure->message;
+  EXPECT_FALSE(fs::is_symlink(result));
+  EXPECT_EQ(ReadFileBytes(result), "first line\r\nsecond line\r\nthird\r\n");
   EXPECT_EQ(ReadFileBytes(source), kSourceBytes);
-  EXPECT_EQ(ReadFileBytes(result), kSourceBytes);
-  ExpectReleased(source, result);
+  if (c.target == PlantedLink::kOtherFile) {
+    EXPECT_EQ(ReadFileBytes(other), other_bytes);
+  }
+  if (c.target == PlantedLink::kNothing) {
+    EXPECT_FALSE(FileExists(other));
+  }
+  std::vector<std::string> entries = {ResultName("a.txt"), "a.txt"};
+  if (c.target == PlantedLink::kOtherFile) entries.push_back("precious.txt");
+  EXPECT_EQ(FolderEntries(folder.Path()), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ResultLinkedToSourceTest,
-                         testing::Values(LinkKind::kHard, LinkKind::kSymbolic),
-                         [](const testing::TestParamInfo<LinkKind>& param) {
-                           return param.param == LinkKind::kHard ? "HardLink" : "SymbolicLink";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Links, ResultNameTakenByALinkTest,
+    testing::Values(
+        PlantedLink{"HardLinkToTheSource", LinkKind::kHard, PlantedLink::kSource},
+        PlantedLink{"HardLinkToAnotherFile", LinkKind::kHard, PlantedLink::kOtherFile},
+        PlantedLink{"SymbolicLinkToTheSource", LinkKind::kSymbolic, PlantedLink::kSource},
+        PlantedLink{"SymbolicLinkToAnotherFile", LinkKind::kSymbolic, PlantedLink::kOtherFile},
+        PlantedLink{"DanglingSymbolicLink", LinkKind::kSymbolic, PlantedLink::kNothing}),
+    [](const testing::TestParamInfo<PlantedLink>& param) { return std::string(param.param.name); });
 
 // A file name that makes `folder`'s path exactly `length` bytes long.
 std::string PathOfLength(const TempFolder& folder, std::size_t length) {

@@ -35,6 +35,10 @@ platform::OsError CodeFor(FileOperation operation) {
       return 30;  // ERROR_READ_FAULT
     case FileOperation::kWrite:
       return platform::kErrorDiskFull;
+    case FileOperation::kPutInPlace:
+      return 17;  // ERROR_NOT_SAME_DEVICE
+    case FileOperation::kRemove:
+      return platform::kErrorSharingViolation;
     case FileOperation::kClose:
       break;
   }
@@ -42,7 +46,8 @@ platform::OsError CodeFor(FileOperation operation) {
 }
 
 const char* NameOf(FileOperation operation) {
-  constexpr const char* kNames[] = {"open", "create", "read", "write", "close"};
+  constexpr const char* kNames[] = {"open",  "create",       "read",  "write",
+                                    "close", "put in place", "remove"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -58,15 +63,21 @@ std::string SourceText(char letter) {
   return text + std::string(300, '\xB0') + "\nlast";
 }
 
-// What a failure of `operation` leaves of a result whose whole is `complete`:
-// nothing when the result was never created, everything when only a close
-// failed, else a beginning of it. A failed write keeps the full buffers
-// written before it; a failed read keeps the lines finished before it, but
-// for the full buffers of a long line already written.
+// What stood under the result's name before the run.
+const std::string kEarlierResult = "an earlier result\r\n";
+
+// What a failure of `operation` leaves under the result's name, whose whole
+// would be `complete`. A result named only when complete is never seen
+// unfinished: the earlier one stays. One named when created is not there
+// yet when creating it or naming it fails, and the earlier one stays; else
+// it holds a beginning of the whole: everything when only a close failed,
+// the full buffers written before a failed write, the lines finished before
+// a failed read but for the full buffers of a long line already written.
 void ExpectWrittenAsFarAsItGot(const std::string& result, const std::string& complete,
-                               FileOperation operation) {
-  if (operation == FileOperation::kOpen || operation == FileOperation::kCreate) {
-    EXPECT_FALSE(FileExists(result));
+                               FileOperation operation, ResultNaming naming) {
+  if (naming == ResultNaming::kWhenComplete || operation == FileOperation::kOpen ||
+      operation == FileOperation::kCreate || operation == FileOperation::kPutInPlace) {
+    EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
     return;
   }
   ASSERT_TRUE(FileExists(result));
@@ -94,31 +105,45 @@ void ExpectFailedCleanly(const EInOutError* failure, platform::OsError code,
   EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
 }
 
-TEST(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
+std::vector<std::string> FolderEntries(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class EveryFailureInTurn : public testing::TestWithParam<ResultNaming> {};
+
+TEST_P(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
+  const ConversionOptions options{.naming = GetParam()};
   TempFolder folder;
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File("ANSI_a.txt");
   WriteFileBytes(source, SourceText('a'));
   faults::FailOperation(0, platform::kSuccess);
-  ConvertTextFile(source, "ANSI_", kDirection);
+  ConvertTextFile(source, "ANSI_", kDirection, options);
   const std::string complete = ReadFileBytes(result);
   const std::vector<FileOperation> operations = faults::Operations();
   ASSERT_GT(operations.size(), 12u) << "too few blocks to fail in turn";
+  ASSERT_EQ(std::count(operations.begin(), operations.end(), FileOperation::kPutInPlace), 1);
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     const FileOperation operation = operations[n - 1];
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation));
-    fs::remove(result);
+    WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operation));
     try {
-      ConvertTextFile(source, "ANSI_", kDirection);
+      ConvertTextFile(source, "ANSI_", kDirection, options);
       ExpectFailedCleanly(nullptr, CodeFor(operation), open_before);
     } catch (const EInOutError& failure) {
       ExpectFailedCleanly(&failure, CodeFor(operation), open_before);
     }
     EXPECT_EQ(ReadFileBytes(source), SourceText('a'));
-    ExpectWrittenAsFarAsItGot(result, complete, operation);
+    ExpectWrittenAsFarAsItGot(result, complete, operation, GetParam());
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"ANSI_a.txt", "a.txt"}));
   }
   faults::FailOperation(0, platform::kSuccess);
 }
@@ -126,7 +151,8 @@ TEST(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
 // Records what a run shows: its status lines and the bar's position.
 class ShownControls : public BatchRunControls {
  public:
-  explicit ShownControls(std::vector<std::string> files) : files_(std::move(files)) {}
+  ShownControls(std::vector<std::string> files, ResultNaming naming)
+      : files_(std::move(files)), naming_(naming) {}
 
   std::vector<std::string> statuses;
   // How many file operations had been counted when each file's status was set.
@@ -145,9 +171,11 @@ class ShownControls : public BatchRunControls {
     statuses.push_back(text);
     operations_before_file.push_back(faults::Operations().size());
   }
+  ResultNaming ResultsNamed() override { return naming_; }
 
  private:
   std::vector<std::string> files_;
+  ResultNaming naming_;
 };
 
 // The file, counted from 0, whose conversion the `n`-th operation belongs to.
@@ -159,7 +187,7 @@ std::size_t FileOfOperation(const std::vector<std::size_t>& operations_before_fi
   return file;
 }
 
-TEST(EveryFailureInTurn, BatchOfThreeFiles) {
+TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
   TempFolder folder;
   const std::vector<std::string> names = {"a.txt", "b.txt", "c.txt"};
   std::vector<std::string> sources, results, complete;
@@ -169,7 +197,7 @@ TEST(EveryFailureInTurn, BatchOfThreeFiles) {
     WriteFileBytes(sources.back(), SourceText(name[0]));
   }
   faults::FailOperation(0, platform::kSuccess);
-  ShownControls dry_run(sources);
+  ShownControls dry_run(sources, GetParam());
   RunBatchConversion(dry_run);
   for (const std::string& result : results) complete.push_back(ReadFileBytes(result));
   const std::vector<FileOperation> operations = faults::Operations();
@@ -179,9 +207,9 @@ TEST(EveryFailureInTurn, BatchOfThreeFiles) {
     const std::size_t failing = FileOfOperation(dry_run.operations_before_file, n);
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation) + " of file " +
                  std::to_string(failing + 1));
-    for (const std::string& result : results) fs::remove(result);
+    for (const std::string& result : results) WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
-    ShownControls controls(sources);
+    ShownControls controls(sources, GetParam());
     faults::FailOperation(n, CodeFor(operation));
     try {
       RunBatchConversion(controls);
@@ -201,13 +229,21 @@ TEST(EveryFailureInTurn, BatchOfThreeFiles) {
       if (i < failing) {
         EXPECT_EQ(ReadFileBytes(results[i]), complete[i]);
       } else if (i == failing) {
-        ExpectWrittenAsFarAsItGot(results[i], complete[i], operation);
+        ExpectWrittenAsFarAsItGot(results[i], complete[i], operation, GetParam());
       } else {
-        EXPECT_FALSE(FileExists(results[i]));
+        EXPECT_EQ(ReadFileBytes(results[i]), kEarlierResult);
       }
     }
+    EXPECT_EQ(FolderEntries(folder).size(), 6u) << "a file left behind";
   }
   faults::FailOperation(0, platform::kSuccess);
 }
+
+INSTANTIATE_TEST_SUITE_P(Namings, EveryFailureInTurn,
+                         testing::Values(ResultNaming::kWhenCreated, ResultNaming::kWhenComplete),
+                         [](const testing::TestParamInfo<ResultNaming>& param) {
+                           return param.param == ResultNaming::kWhenCreated ? "NamedWhenCreated"
+                                                                            : "NamedWhenComplete";
+                         });
 
 }  // namespace

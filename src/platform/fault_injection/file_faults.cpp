@@ -62,6 +62,33 @@ OsError CreateFileForWriting(const char* path, FileHandle* file) {
   return fault_injection::Opened(SystemCreateFileForWriting(path, file));
 }
 
+OsError CreateReplacement(const char* path, FileHandle model, FileHandle* file,
+                          std::string* temporary_path) {
+  if (OsError error = Count(FileOperation::kCreate)) return error;
+  return fault_injection::Opened(SystemCreateReplacement(path, model, file, temporary_path));
+}
+
+OsError PutInPlace(FileHandle file, const std::string& temporary_path, const char* path) {
+  if (OsError error = Count(FileOperation::kPutInPlace)) return error;
+  return SystemPutInPlace(file, temporary_path, path);
+}
+
+// Closing and naming count apart, as a failed close and a failed rename
+// are apart; a failure picked among them still closes the file, unnamed.
+OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const char* path) {
+  OsError error = Count(FileOperation::kClose);
+  if (error == kSuccess) error = Count(FileOperation::kPutInPlace);
+  OsError system_error =
+      error != kSuccess ? SystemCloseFile(file) : SystemCloseInPlace(file, temporary_path, path);
+  --fault_injection::ThePlan().open_files;
+  return error != kSuccess ? error : system_error;
+}
+
+OsError RemoveFile(const char* path) {
+  if (OsError error = Count(FileOperation::kRemove)) return error;
+  return SystemRemoveFile(path);
+}
+
 OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read) {
   if (OsError error = Count(FileOperation::kRead)) return error;
   return SystemReadFromFile(file, buffer, size, bytes_read);

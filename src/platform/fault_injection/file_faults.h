@@ -11,7 +11,9 @@
 // system alone fails only the few that a full disk or a missing file reach.
 namespace platform::fault_injection {
 
-enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose };
+// kCreate is the making of a result, kPutInPlace its taking the result's
+// name, kRemove the deleting of one that is given up.
+enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose, kPutInPlace, kRemove };
 
 // Starts counting afresh: the `fail_at`-th operation from now (counted from
 // 1) fails with `code`; 0 fails none.

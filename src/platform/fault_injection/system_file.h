@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/file.h"
 
@@ -15,5 +16,10 @@ OsError SystemReadFromFile(FileHandle file, void* buffer, std::size_t size,
                            std::size_t* bytes_read);
 OsError SystemWriteToFile(FileHandle file, const void* data, std::size_t size);
 OsError SystemCloseFile(FileHandle file);
+OsError SystemCreateReplacement(const char* path, FileHandle model, FileHandle* file,
+                                std::string* temporary_path);
+OsError SystemPutInPlace(FileHandle file, const std::string& temporary_path, const char* path);
+OsError SystemCloseInPlace(FileHandle file, const std::string& temporary_path, const char* path);
+OsError SystemRemoveFile(const char* path);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/posix/os_error_posix.h"
 #include "platform/posix/share_registry.h"
+#include "platform/posix/unfinished_files.h"
 
 namespace platform {
 namespace {
@@ -135,7 +136,9 @@ OsError CloseFile(FileHandle file) {
   return close(fd) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
 }
 
+// A replacement that is deleted no longer needs deleting on an interrupt.
 OsError RemoveFile(const char* path) {
+  ForgetUnfinished(path);
   return unlink(path) == 0 ? kSuccess : OsErrorFromErrno(errno, path);
 }
 
