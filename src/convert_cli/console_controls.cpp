@@ -1,5 +1,7 @@
 #include "convert_cli/console_controls.h"
 
+#include "convert_cli/convert_command.h"
+#include "convert_cli/printable_name.h"
 #include "convert_cli/progress_status.h"
 
 ConsoleControls::ConsoleControls(const std::vector<std::string>& files, int direction_index,
@@ -48,4 +50,12 @@ void ConsoleControls::BytesRead(std::uint64_t bytes_read, std::uint64_t size) {
   if (!text || *text == shown_text_) return;
   status_ << '\r' << *text << std::flush;
   shown_text_ = *text;
+}
+
+void ConsoleControls::InputDropped(const DroppedInput& dropped) {
+  EndStatusLine();
+  for (const std::string& note : DroppedInputNotes(dropped)) {
+    status_ << kProgramName << ": " << PrintableName(current_file_) << ": warning: " << note
+            << '\n';
+  }
 }

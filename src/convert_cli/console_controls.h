@@ -14,7 +14,12 @@
 // progress bar is left out since the status lines already count the files.
 // When `status` is a terminal someone watches, a file that takes long shows
 // its share done by rewriting its status line in place; a log gets none of it.
-class ConsoleControls : public BatchRunControls, private ReadProgress {
+//
+// Each result takes its name only once complete, and what the line rules
+// leave out of a file is noted, as a warning line after its status line.
+class ConsoleControls : public BatchRunControls,
+                        private ReadProgress,
+                        private DroppedInputListener {
  public:
   ConsoleControls(const std::vector<std::string>& files, int direction_index, std::ostream& status,
                   bool status_on_terminal = false, const CodePageChoice* choice = nullptr);
@@ -34,12 +39,15 @@ class ConsoleControls : public BatchRunControls, private ReadProgress {
   bool IsStandardStreams(const std::string& file) override { return file == kStandardStreams; }
   ReadProgress* FileProgress() override { return status_on_terminal_ ? this : nullptr; }
   const CodePageChoice* ChosenCodePages() override { return choice_; }
+  ResultNaming ResultsNamed() override { return ResultNaming::kWhenComplete; }
+  DroppedInputListener* DroppedInputReport() override { return this; }
 
   // Ends the status line left open for rewriting, before other text follows.
   void EndStatusLine();
 
  private:
   void BytesRead(std::uint64_t bytes_read, std::uint64_t size) override;
+  void InputDropped(const DroppedInput& dropped) override;
 
   const std::vector<std::string>& files_;
   int direction_index_;

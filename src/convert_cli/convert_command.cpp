@@ -6,14 +6,15 @@
 
 #include "conversion/batch_run.h"
 #include "conversion/error_text.h"
+#include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/console_controls.h"
+#include "convert_cli/error_meaning.h"
+#include "convert_cli/printable_name.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 
 namespace {
-
-constexpr const char* kProgramName = "trelvane-convert";
 
 // The system's pair with the command line's choices in place.
 platform::CodePagePair PagesInEffect(const CommandLine& command) {
@@ -41,6 +42,15 @@ std::string UnrecodablePageError(const CodePageChoice& choice) {
   return {};
 }
 
+// The file named is the one the failure is about: the result, when
+// creating or writing the result failed.
+int ConversionFailed(ConsoleControls& controls, const std::string& file, const std::string& message,
+                     std::ostream& err) {
+  controls.EndStatusLine();
+  err << kProgramName << ": " << PrintableName(file) << ": " << ErrorBoxText(message) << std::endl;
+  return kExitConversionFailed;
+}
+
 int Convert(const CommandLine& command, const CodePageChoice* choice, std::ostream& err,
             bool err_is_terminal) {
   ConsoleControls controls(command.files, static_cast<int>(command.direction), err, err_is_terminal,
@@ -49,11 +59,11 @@ int Convert(const CommandLine& command, const CodePageChoice* choice, std::ostre
     RunBatchConversion(controls, kCommandLineBufferSize);
     controls.EndStatusLine();
     return kExitSuccess;
+  } catch (const EInOutError& failure) {
+    const std::string& file = failure.File().empty() ? controls.CurrentFile() : failure.File();
+    return ConversionFailed(controls, file, MessageWithMeaning(failure.ErrorCode()), err);
   } catch (const std::exception& failure) {
-    controls.EndStatusLine();
-    err << kProgramName << ": " << controls.CurrentFile() << ": " << ErrorBoxText(failure.what())
-        << std::endl;
-    return kExitConversionFailed;
+    return ConversionFailed(controls, controls.CurrentFile(), failure.what(), err);
   }
 }
 

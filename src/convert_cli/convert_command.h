@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr const char* kProgramName = "trelvane-convert";
+
 // Exit codes of trelvane-convert.
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitConversionFailed = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -205,6 +206,93 @@ TEST(ConvertCommand, StrictStopsAtTheFirstLossyFile) {
   EXPECT_EQ(ReadFileBytes(folder.File("OEM_a.txt")), "\x86\r\n");
   EXPECT_FALSE(FileExists(folder.File("OEM_b.txt")));
   EXPECT_FALSE(FileExists(folder.File("OEM_c.txt")));
+}
+
+std::vector<std::string> FolderEntries(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A failure names the file it is about: the result, when it is the result
+// that cannot be made.
+TEST(ConvertCommand, FailureToMakeTheResultNamesTheResult) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "one\n");
+  std::filesystem::create_directory(folder.File("ANSI_a.txt"));
+  Outcome outcome = RunCommand({folder.File("a.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.err, "Converting 1 file of 1\ntrelvane-convert: " + folder.File("ANSI_a.txt") +
+                             ": File access denied.\n");
+}
+
+// A name that holds control characters cannot forge the program's own lines.
+TEST(ConvertCommand, ControlCharactersInNamesAreShownEscaped) {
+  Outcome outcome = RunCommand({"a\nWork complete\x1B[2K"});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.err.find("\nWork complete"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("trelvane-convert: a\\x0AWork complete\\x1B[2K: "), std::string::npos)
+      << outcome.err;
+}
+
+// A run that stops leaves no half result: an earlier result of the failing
+// file stays as it was, and no unfinished file is left beside it.
+TEST(ConvertCommand, FailedFileKeepsItsEarlierResult) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("b.txt"), "ok\n\xD0\x96\xE2\x82\xAC\n");  // Ж€
+  WriteFileBytes(folder.File("OEM_b.txt"), "earlier\r\n");
+  Outcome outcome = RunCommand({"--strict", "--ansi-to-oem", "--oem-code-page", "866",
+                                "--ansi-code-page", "65001", folder.File("b.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(ReadFileBytes(folder.File("OEM_b.txt")), "earlier\r\n");
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"OEM_b.txt", "b.txt"}));
+}
+
+// A binary file, or several joined, lose their rest at a Ctrl+Z where a line
+// or a block starts; a file with CR line ends becomes one line. The run says
+// so and still succeeds; in strict mode either is a failure, with no result.
+TEST(ConvertCommand, SaysWhatTheLineRulesLeaveOut) {
+  const struct {
+    const char* what;
+    std::string source;
+    std::string warnings;
+  } kCases[] = {
+      {"Ctrl+Z with text after it", "one\n\x1Atwo\n",
+       "warning: the text ends at the Ctrl+Z at offset 4; the 4 bytes after it are not "
+       "converted\n"},
+      {"Ctrl+Z as the last byte", "one\n\x1A", ""},
+      {"lone CRs", "one\rtwo\rthree\r\n",
+       "warning: 2 lone CRs are dropped, joining the text on either side: only LF and CR LF end a "
+       "line\n"},
+      {"CR CR LF", "one\r\r\ntwo\r\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string source = folder.File("a.txt");
+    WriteFileBytes(source, c.source);
+    const std::string warning =
+        c.warnings.empty() ? "" : "trelvane-convert: " + source + ": " + c.warnings;
+
+    Outcome outcome = RunCommand({source});
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_EQ(outcome.err, "Converting 1 file of 1\n" + warning + "Work complete\n");
+
+    const std::string first_result = ReadFileBytes(folder.File("ANSI_a.txt"));
+    Outcome strict = RunCommand({"--strict", source});
+    if (c.warnings.empty()) {
+      EXPECT_EQ(strict.exit_code, 0);
+      continue;
+    }
+    EXPECT_EQ(strict.exit_code, 1);
+    EXPECT_EQ(strict.err, "Converting 1 file of 1\ntrelvane-convert: " + source + ": " +
+                              c.warnings.substr(9, c.warnings.size() - 10) + ".\n");
+    EXPECT_EQ(ReadFileBytes(folder.File("ANSI_a.txt")), first_result);
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"ANSI_a.txt", "a.txt"}));
+  }
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ string(REPEAT "y" ${padding} tail)
 string(APPEND source "${tail}${ctrl_z}after\n")
 file(WRITE "${FOLDER}/source.txt" "${source}")
 set(expected "one\r\ntwo\r\nthree\r\n${long_line}\r\n${tail}\r\n")
+# What the program says the line rules left out of that source, for FILE.
+function(dropped_notes file out)
+  set(${out} "trelvane-convert: ${file}: warning: the text ends at the Ctrl+Z at offset 256; the 6 bytes after it are not converted\ntrelvane-convert: ${file}: warning: 1 lone CR is dropped, joining the text on either side: only LF and CR LF end a line\n" PARENT_SCOPE)
+endfunction()
+dropped_notes(- stream_notes)
 
 if(CASE STREQUAL "pipe")
   # From a pipe, the status lines apart on standard error.
@@ -44,7 +49,7 @@ if(CASE STREQUAL "pipe")
     OUTPUT_FILE "${FOLDER}/out.txt" ERROR_VARIABLE err RESULTS_VARIABLE results)
   expect_equal("exit codes" "${results}" "0;0")
   expect_file_bytes("standard output" "${FOLDER}/out.txt" "${expected}")
-  expect_equal("standard error" "${err}" "Converting 1 file of 1\nWork complete\n")
+  expect_equal("standard error" "${err}" "Converting 1 file of 1\n${stream_notes}Work complete\n")
 elseif(CASE STREQUAL "same_as_file")
   # Among files, - converts as a file does, letters outside ASCII included,
   # and the result goes to standard output, nowhere else. Names are relative,
@@ -57,8 +62,11 @@ elseif(CASE STREQUAL "same_as_file")
     INPUT_FILE "${FOLDER}/a.txt" OUTPUT_FILE "${FOLDER}/out.txt"
     ERROR_VARIABLE err RESULT_VARIABLE result)
   expect_equal("exit code" "${result}" "1")
+  # The line of letters moves the Ctrl+Z off its block start: only the lone
+  # CR is left out.
+  set(cr_note "warning: 1 lone CR is dropped, joining the text on either side: only LF and CR LF end a line\n")
   expect_equal("standard error" "${err}"
-    "Converting 1 file of 3\nConverting 2 file of 3\nConverting 3 file of 3\ntrelvane-convert: b.txt: File not found.\n")
+    "Converting 1 file of 3\ntrelvane-convert: a.txt: ${cr_note}Converting 2 file of 3\ntrelvane-convert: -: ${cr_note}Converting 3 file of 3\ntrelvane-convert: b.txt: File not found.\n")
   file(READ "${FOLDER}/ANSI_a.txt" from_file HEX)
   file(READ "${FOLDER}/out.txt" from_pipe HEX)
   expect_equal("standard output" "${from_pipe}" "${from_file}")
@@ -89,7 +97,7 @@ elseif(CASE STREQUAL "full_disk")
     ERROR_VARIABLE err RESULT_VARIABLE result)
   expect_equal("exit code" "${result}" "1")
   expect_equal("standard error" "${err}"
-    "Converting 1 file of 1\ntrelvane-convert: -: I/O error 112.\n")
+    "Converting 1 file of 1\n${stream_notes}trelvane-convert: -: I/O error 112 (the disk is full).\n")
 elseif(CASE STREQUAL "closed_pipe")
   # A reader that leaves early: more output than a pipe holds, so the
   # program meets the closed pipe, says so and exits 1 rather than dying.
@@ -102,7 +110,7 @@ elseif(CASE STREQUAL "closed_pipe")
     ERROR_VARIABLE err RESULTS_VARIABLE results)
   expect_equal("exit codes" "${results}" "1;0")
   expect_equal("standard error" "${err}"
-    "Converting 1 file of 1\ntrelvane-convert: -: I/O error 109.\n")
+    "Converting 1 file of 1\ntrelvane-convert: -: I/O error 109 (the pipe has been closed).\n")
 else()
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()

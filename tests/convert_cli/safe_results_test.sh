@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# trelvane-convert's results in a folder others may write to, and stopped
+# part way, tried on the real program as users meet it.
+# usage: safe_results_test.sh FOLDER CASE PROGRAM [EMULATOR...]
+# The program runs as EMULATOR... PROGRAM (Wine for the Windows build), in
+# FOLDER, with relative names, as a Windows program under Wine takes no
+# Linux path apart.
+set -euo pipefail
+folder=$1 case=$2
+shift 2
+run=("$@")
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_bytes() { [ "$(od -An -c "$1")" = "$(printf "$2" | od -An -c)" ] || fail "$1 holds [$(cat "$1")]"; }
+expect_entries() { [ "$(ls -A | tr '\n' ' ')" = "$1" ] || fail "folder holds [$(ls -A | tr '\n' ' ')], not [$1]"; }
+
+rm -rf "$folder"
+mkdir -p "$folder"
+cd "$folder"
+
+case $case in
+  planted_links)
+    # Another user plants, in a folder all may write to, a link to a file of
+    # the user's and a second name of a file of their own, under the names
+    # the results take. The run replaces both; what they led to stays.
+    chmod 0777 .
+    printf 'one\n' > a.txt
+    printf 'two\n' > b.txt
+    printf 'setting=1\n' > settings.conf
+    setpriv --reuid=65534 --regid=65534 --clear-groups sh -c \
+      'ln -s settings.conf ANSI_a.txt && printf "their own\n" > theirs.txt && ln theirs.txt ANSI_b.txt'
+    "${run[@]}" a.txt b.txt 2>/dev/null || fail "the run failed"
+    [ ! -L ANSI_a.txt ] || fail "ANSI_a.txt is still a link"
+    [ "$(stat -c %h ANSI_b.txt)" = 1 ] || fail "ANSI_b.txt still has other names"
+    expect_bytes ANSI_a.txt 'one\r\n'
+    expect_bytes ANSI_b.txt 'two\r\n'
+    expect_bytes settings.conf 'setting=1\n'
+    expect_bytes theirs.txt 'their own\n'
+    ;;
+  interrupted_*)
+    # Stopped while it reads a source that is still being written: the
+    # unfinished result goes, and the earlier one stays.
+    signal=${case#interrupted_}
+    mkfifo src.txt
+    printf 'earlier\r\n' > ANSI_src.txt
+    exec 3<>src.txt
+    printf 'first line\n' >&3
+    # A shell without job control starts background commands deaf to SIGINT.
+    env --default-signal=INT "${run[@]}" src.txt 2>/dev/null &
+    pid=$!
+    for _ in $(seq 100); do
+      ls -A | grep -q '^\.~' && break
+      sleep 0.1
+    done
+    ls -A | grep -q '^\.~' || fail "no unfinished result appeared"
+    kill -s "$signal" "$pid"
+    status=0
+    wait "$pid" || status=$?
+    exec 3>&-
+    [ "$status" -ne 0 ] || fail "the run ended well"
+    expect_entries "ANSI_src.txt src.txt "
+    expect_bytes ANSI_src.txt 'earlier\r\n'
+    ;;
+  *)
+    fail "unknown case $case"
+    ;;
+esac
+echo "passed: $case"
