@@ -15,11 +15,6 @@ inline constexpr FileHandle kNoFile = -1;
 // Opens an existing file for reading. Others may read it meanwhile, not write it.
 OsError OpenFileForReading(const char* path, FileHandle* file);
 
-// Creates a file, or empties an existing one, for writing. Others may read it
-// meanwhile, not write it. A file this program holds open for reading is
-// refused with kErrorSharingViolation before anything is truncated.
-OsError CreateFileForWriting(const char* path, FileHandle* file);
-
 // Creates a new, empty file for writing that is to replace whatever stands
 // under `path`, without ever writing through it: whatever a folder's other
 // users may have put there (a link to another file, a file with other names,

@@ -29,6 +29,7 @@
 #include "conversion/in_out_error.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
+#include "platform/posix/share_registry.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -472,13 +473,7 @@ TEST_P(DiskFullTest, KeepsWrittenBlocksAndReleasesBothFiles) {
   EXPECT_EQ(partial, converted.substr(0, partial.size()));
 
   EXPECT_EQ(OpenDescriptorCount(), descriptors_before);
-  fs::remove(result);
-  platform::FileHandle handle = platform::kNoFile;
-  ASSERT_EQ(platform::CreateFileForWriting(result.c_str(), &handle), platform::kSuccess);
-  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
-  // Writing the source would be refused while this process still read it.
-  ASSERT_EQ(platform::CreateFileForWriting(source.c_str(), &handle), platform::kSuccess);
-  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+  EXPECT_EQ(platform::ClaimedFileCount(), 0u);
 }
 
 // A buffer of one block; one of three, whose writes straddle the point where

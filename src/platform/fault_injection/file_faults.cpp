@@ -57,11 +57,6 @@ OsError OpenFileForReading(const char* path, FileHandle* file) {
   return fault_injection::Opened(SystemOpenFileForReading(path, file));
 }
 
-OsError CreateFileForWriting(const char* path, FileHandle* file) {
-  if (OsError error = Count(FileOperation::kCreate)) return error;
-  return fault_injection::Opened(SystemCreateFileForWriting(path, file));
-}
-
 OsError CreateReplacement(const char* path, FileHandle model, FileHandle* file,
                           std::string* temporary_path) {
   if (OsError error = Count(FileOperation::kCreate)) return error;

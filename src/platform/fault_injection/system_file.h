@@ -11,7 +11,6 @@
 namespace platform {
 
 OsError SystemOpenFileForReading(const char* path, FileHandle* file);
-OsError SystemCreateFileForWriting(const char* path, FileHandle* file);
 OsError SystemReadFromFile(FileHandle file, void* buffer, std::size_t size,
                            std::size_t* bytes_read);
 OsError SystemWriteToFile(FileHandle file, const void* data, std::size_t size);

@@ -19,14 +19,6 @@ OsError FailAndClose(int fd, OsError error) {
   return error;
 }
 
-// Only a regular file takes a result: a FIFO would block until a reader
-// came, a device or socket is no file either. Windows refuses those as it
-// refuses a folder.
-bool IsRegularOrMissing(const char* path) {
-  struct stat status {};
-  return stat(path, &status) != 0 || S_ISREG(status.st_mode);
-}
-
 // Opened without waiting, so that a FIFO cannot hold the open for ever; the
 // reads and writes that follow wait as for any file.
 OsError OpenWithoutWaiting(const char* path, int flags, int* fd_out) {
@@ -40,46 +32,19 @@ OsError OpenWithoutWaiting(const char* path, int flags, int* fd_out) {
   return kSuccess;
 }
 
-// Opens `path` and claims the access for it; on refusal nothing is changed.
-OsError OpenClaimed(const char* path, int flags, FileAccess access, int* fd_out,
-                    struct stat* status) {
-  int fd = -1;
-  if (OsError error = OpenWithoutWaiting(path, flags, &fd); error != kSuccess) return error;
-  if (fstat(fd, status) != 0) return FailAndClose(fd, OsErrorFromErrno(errno, path));
-  // Windows refuses to open a folder as a file.
-  if (S_ISDIR(status->st_mode)) return FailAndClose(fd, kErrorAccessDenied);
-  if (access == FileAccess::kWrite && !S_ISREG(status->st_mode)) {
-    return FailAndClose(fd, kErrorAccessDenied);
-  }
-  if (!ClaimFileAccess(fd, {status->st_dev, status->st_ino}, access)) {
-    return FailAndClose(fd, kErrorSharingViolation);
-  }
-  *fd_out = fd;
-  return kSuccess;
-}
-
 }  // namespace
 
+// The read is claimed in the share registry, so that a file this program
+// writes cannot be opened for reading meanwhile, as on Windows.
 OsError OpenFileForReading(const char* path, FileHandle* file) {
   int fd = -1;
+  if (OsError error = OpenWithoutWaiting(path, O_RDONLY, &fd); error != kSuccess) return error;
   struct stat status {};
-  OsError error = OpenClaimed(path, O_RDONLY, FileAccess::kRead, &fd, &status);
-  if (error == kSuccess) *file = fd;
-  return error;
-}
-
-// Opens without O_TRUNC and truncates only once the share check has passed,
-// so a refused create leaves an existing file as it was.
-OsError CreateFileForWriting(const char* path, FileHandle* file) {
-  if (!IsRegularOrMissing(path)) return kErrorAccessDenied;
-  int fd = -1;
-  struct stat status {};
-  OsError error = OpenClaimed(path, O_WRONLY | O_CREAT, FileAccess::kWrite, &fd, &status);
-  if (error != kSuccess) return error;
-  if (S_ISREG(status.st_mode) && status.st_size != 0 && ftruncate(fd, 0) != 0) {
-    error = OsErrorFromErrno(errno, path);
-    ReleaseFileAccess(fd);
-    return FailAndClose(fd, error);
+  if (fstat(fd, &status) != 0) return FailAndClose(fd, OsErrorFromErrno(errno, path));
+  // Windows refuses to open a folder as a file.
+  if (S_ISDIR(status.st_mode)) return FailAndClose(fd, kErrorAccessDenied);
+  if (!ClaimFileAccess(fd, {status.st_dev, status.st_ino}, FileAccess::kRead)) {
+    return FailAndClose(fd, kErrorSharingViolation);
   }
   *file = fd;
   return kSuccess;

@@ -8,8 +8,8 @@ namespace platform {
 
 // Linux has no share modes. This registry gives the files this process opens
 // the Windows rule they are opened with: others may read, nobody else may
-// write. Without it, a result whose name is a link to the open source would
-// truncate the source.
+// write, so that a file being written is not read by the same run as if it
+// were finished.
 enum class FileAccess { kRead, kWrite };
 
 struct FileIdentity {

@@ -8,9 +8,6 @@
 namespace platform {
 namespace {
 
-// The runtime's own code for an opened object that is not a known kind of file.
-constexpr OsError kErrorUnknownFileType = 105;
-
 HANDLE ToHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
 OsError Open(const char* path, DWORD access, DWORD disposition, FileHandle* file) {
@@ -40,18 +37,6 @@ OsError StandardHandle(DWORD which, FileHandle* file) {
 
 OsError OpenFileForReading(const char* path, FileHandle* file) {
   return Open(path, GENERIC_READ, OPEN_EXISTING, file);
-}
-
-// Only a disk file takes a result: a pipe or a device is refused as a folder
-// is, and an object of no known type with the runtime's own code.
-OsError CreateFileForWriting(const char* path, FileHandle* file) {
-  OsError error = Open(path, GENERIC_WRITE, CREATE_ALWAYS, file);
-  if (error != kSuccess) return error;
-  DWORD type = GetFileType(ToHandle(*file));
-  if (type == FILE_TYPE_DISK) return kSuccess;
-  CloseHandle(ToHandle(*file));
-  *file = kNoFile;
-  return type == FILE_TYPE_UNKNOWN ? kErrorUnknownFileType : kErrorAccessDenied;
 }
 
 OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read) {
