@@ -12,6 +12,7 @@
 #include "conversion/batch_run.h"
 #include "conversion/convert_file.h"
 #include "conversion/in_out_error.h"
+#include "conversion/inexact_character_error.h"
 #include "failures/open_files.h"
 #include "platform/fault_injection/file_faults.h"
 #include "support/temp_folder.h"
@@ -236,6 +237,36 @@ TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
     }
     EXPECT_EQ(FolderEntries(folder).size(), 6u) << "a file left behind";
   }
+  faults::FailOperation(0, platform::kSuccess);
+}
+
+// A strict stop deletes the unfinished result. Should deleting it fail as
+// well, the stop is still what the user hears of, every file is released and
+// the earlier result stays; the unfinished file itself, under its own name,
+// may then be left (Windows has deleted it with its handle already).
+TEST(StrictStop, WhoseRemovalFailsStillReportsTheStop) {
+  TempFolder folder;
+  const std::string source = folder.File("a.txt");
+  const std::string result = folder.File("OEM_a.txt");
+  WriteFileBytes(source, "ok\n\xE2\x82\xAC\n");  // the euro sign, which 866 lacks
+  const CodePageChoice choice{{866, 65001}, true};
+  const ConversionOptions options{.choice = &choice, .naming = ResultNaming::kWhenComplete};
+  WriteFileBytes(result, kEarlierResult);
+  faults::FailOperation(0, platform::kSuccess);
+  EXPECT_THROW(ConvertTextFile(source, "OEM_", Direction::kAnsiToOem, options),
+               InexactCharacterError);
+  const std::vector<FileOperation>& operations = faults::Operations();
+  auto removal = std::find(operations.begin(), operations.end(), FileOperation::kRemove);
+  ASSERT_NE(removal, operations.end()) << "the unfinished result was not deleted";
+
+  faults::FailOperation(static_cast<std::size_t>(removal - operations.begin()) + 1,
+                        platform::kErrorSharingViolation);
+  EXPECT_THROW(ConvertTextFile(source, "OEM_", Direction::kAnsiToOem, options),
+               InexactCharacterError);
+
+  EXPECT_EQ(faults::OpenFileCount(), 0u);
+  EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
+  EXPECT_EQ(ReadFileBytes(source), "ok\n\xE2\x82\xAC\n");
   faults::FailOperation(0, platform::kSuccess);
 }
 
