@@ -27,6 +27,9 @@ const char* const kUsageText =
     "                         line rules would drop text, with no result;\n"
     "                         without it such a character becomes a\n"
     "                         look-alike or '?'\n"
+    "  --detect               print the code page each FILE is written in, one\n"
+    "                         line each: \"FILE: PAGE NAME, ...\", PAGE being a\n"
+    "                         number (65001 for UTF-8), ascii or binary\n"
     "  --code-pages           print the code pages in effect\n"
     "  --list-code-pages      print the code pages N may be\n"
     "  --version              print the version\n"
@@ -83,6 +86,7 @@ class Reader {
   CommandLine command_;
   std::optional<Direction> direction_;
   std::optional<CommandAction> printing_;
+  bool detect_ = false;
   std::string error_;
 };
 
@@ -101,6 +105,8 @@ CommandLine Reader::Read() {
       printing_ = printing;
     } else if (argument == "--strict") {
       command_.strict = true;
+    } else if (argument == "--detect") {
+      detect_ = true;
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }
@@ -168,6 +174,7 @@ CommandLine Reader::Finish() {
     return UsageError("- given more than once");
   }
   command_.direction = direction_.value_or(Direction::kOemToAnsi);
+  if (detect_) command_.action = CommandAction::kDetect;
   return command_;
 }
 

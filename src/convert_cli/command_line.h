@@ -9,7 +9,15 @@
 // The FILE that stands for the standard input and output, as in most filters.
 inline constexpr const char* kStandardStreams = "-";
 
-enum class CommandAction { kConvert, kHelp, kVersion, kCodePages, kListCodePages, kUsageError };
+enum class CommandAction {
+  kConvert,
+  kDetect,
+  kHelp,
+  kVersion,
+  kCodePages,
+  kListCodePages,
+  kUsageError
+};
 
 struct CommandLine {
   CommandAction action = CommandAction::kConvert;

@@ -6,11 +6,14 @@
 
 #include "conversion/batch_run.h"
 #include "conversion/error_text.h"
+#include "conversion/file_sample.h"
 #include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/console_controls.h"
+#include "convert_cli/detection_report.h"
 #include "convert_cli/error_meaning.h"
 #include "convert_cli/printable_name.h"
+#include "detection/text_detection.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 
@@ -80,6 +83,24 @@ int ConvertWithChoice(const CommandLine& command, std::ostream& err, bool err_is
   return Convert(command, &*choice, err, err_is_terminal);
 }
 
+// Every FILE is looked at, whatever fails: a report, not a conversion.
+int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err) {
+  int exit_code = kExitSuccess;
+  for (const std::string& file : command.files) {
+    try {
+      const std::string sample =
+          ReadFileSample(file, file == kStandardStreams, kDetectionSampleSize);
+      out << PrintableName(file) << ": "
+          << DetectionReport(DetectText(sample, PagesInEffect(command))) << '\n';
+    } catch (const EInOutError& failure) {
+      err << kProgramName << ": " << PrintableName(file) << ": "
+          << ErrorBoxText(MessageWithMeaning(failure.ErrorCode())) << '\n';
+      exit_code = kExitConversionFailed;
+    }
+  }
+  return exit_code;
+}
+
 void ListCodePages(std::ostream& out) {
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
     out << std::left << std::setw(7) << page.number << page.name << '\n';
@@ -108,6 +129,8 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
       return kExitSuccess;
     case CommandAction::kUsageError:
       return UsageError(command.error, err);
+    case CommandAction::kDetect:
+      return DetectFiles(command, out, err);
     case CommandAction::kConvert:
       break;
   }

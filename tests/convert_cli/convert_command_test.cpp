@@ -295,4 +295,29 @@ TEST(ConvertCommand, SaysWhatTheLineRulesLeaveOut) {
   }
 }
 
+// --detect prints a line a file, the page first; a file it cannot read is
+// named on stderr, the others still reported, and the run exits 1.
+TEST(ConvertCommand, DetectPrintsEachFilesPage) {
+  TempFolder folder;
+  // Russian in the DOS page: "Сегодня хорошая погода, и мы пойдём гулять в парк."
+  WriteFileBytes(folder.File("dos.txt"),
+                 "\x91\xA5\xA3\xAE\xA4\xAD\xEF \xE5\xAE\xE0\xAE\xE8\xA0\xEF \xAF\xAE\xA3\xAE"
+                 "\xA4\xA0, \xA8 \xAC\xEB \xAF\xAE\xA9\xA4\xF1\xAC \xA3\xE3\xAB\xEF\xE2\xEC \xA2 "
+                 "\xAF\xA0\xE0\xAA.\r\n");
+  WriteFileBytes(folder.File("utf8.txt"),
+                 "\xEF\xBB\xBF"
+                 "caf\xC3\xA9\n");
+  WriteFileBytes(folder.File("plain.txt"), "plain\n");
+  const std::string missing = folder.File("missing.txt");
+  Outcome outcome = RunCommand({"--detect", folder.File("dos.txt"), missing,
+                                folder.File("utf8.txt"), folder.File("plain.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.err, "trelvane-convert: " + missing + ": File not found.\n");
+  EXPECT_EQ(outcome.out, folder.File("dos.txt") + ": 866 Cyrillic (DOS), Russian, sure\n" +
+                             folder.File("utf8.txt") +
+                             ": 65001 Unicode (UTF-8), with byte order mark\n" +
+                             folder.File("plain.txt") + ": ascii\n");
+  EXPECT_FALSE(FileExists(folder.File("ANSI_dos.txt")));
+}
+
 }  // namespace

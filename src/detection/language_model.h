@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+// What generate-models.py learnt of one language from real translated text:
+// the characters it is written in, as symbols, and the cost of each symbol
+// after each, in eighths of a bit.
+//
+// Symbol 0 is anything ASCII that is no letter, which every page reads alike;
+// 1 is any character that is none of the language's own; the rest are its
+// letters (upper and lower case alike) and the other characters it uses.
+
+struct SymbolOfUnit {
+  char16_t unit;
+  unsigned char symbol;
+};
+
+struct LanguageModel {
+  const char* code;                       // as gettext names it: "de", "pt_BR"
+  const char* name;                       // in English: "German"
+  std::span<const unsigned> pages;        // the single-byte pages it is written in
+  std::span<const SymbolOfUnit> symbols;  // sorted by unit
+  unsigned symbol_count;
+  // symbol_count * symbol_count costs, two hex digits each: the cost of
+  // symbol b after symbol a is at a * symbol_count + b.
+  const char* costs;
+};
+
+inline constexpr unsigned char kBoundarySymbol = 0;
+inline constexpr unsigned char kOtherSymbol = 1;
+
+std::span<const LanguageModel> LanguageModels();

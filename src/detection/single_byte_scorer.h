@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "detection/language_model.h"
+
+// The single-byte page that reads `bytes` most like a language it serves:
+// each candidate page decodes them, each language of the page prices the
+// symbols that come out pair by pair, and the cheapest reading wins.
+struct SingleByteReading {
+  unsigned page = 0;
+  const LanguageModel* language = nullptr;
+  // The cheapest page that reads the bytes as other characters, 0 if none,
+  // and how much dearer it is, in bits per byte above 0x7F.
+  unsigned runner_up = 0;
+  double margin = 0;
+};
+
+// Pages that read `bytes` as the same characters are one reading; of them
+// `preferred_oem` or `preferred_ansi` is taken where it is one, else the
+// more usual page (Windows' own before DOS's before the others).
+SingleByteReading ReadAsSingleBytePage(std::string_view bytes, unsigned preferred_oem,
+                                       unsigned preferred_ansi);

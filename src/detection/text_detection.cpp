@@ -1,0 +1,115 @@
+#include "detection/text_detection.h"
+
+#include <algorithm>
+
+#include "detection/single_byte_scorer.h"
+#include "platform/code_page_recoder.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+unsigned char Byte(char byte) { return static_cast<unsigned char>(byte); }
+
+// Text in UTF-16 without a mark: nearly every other byte is zero, as nearly
+// every character of a Latin, Greek or Cyrillic text is below U+0100 or
+// U+0500, while the bytes between are not.
+unsigned UnmarkedUtf16Page(std::string_view bytes) {
+  if (bytes.size() < 4 || bytes.size() % 2 != 0) return 0;
+  std::size_t zero_even = 0, zero_odd = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    (i % 2 == 0 ? zero_even : zero_odd) += bytes[i] == 0;
+  const std::size_t half = bytes.size() / 2;
+  if (zero_odd * 10 >= half * 9 && zero_even * 10 < half) return kUtf16LeCodePage;
+  if (zero_even * 10 >= half * 9 && zero_odd * 10 < half) return kUtf16BeCodePage;
+  return 0;
+}
+
+// As dos2unix judges: a NUL, or more control characters than text has. TAB,
+// LF, VT, FF, CR, Ctrl+Z (DOS's end-of-file mark) and ESC (colours) are text.
+bool LooksBinary(std::string_view bytes) {
+  std::size_t controls = 0;
+  for (char byte : bytes) {
+    const unsigned char value = Byte(byte);
+    if (value == 0) return true;
+    if (value < 0x20 && !(value >= 0x09 && value <= 0x0D) && value != 0x1A && value != 0x1B) {
+      ++controls;
+    }
+  }
+  return controls * 100 > bytes.size();
+}
+
+bool HasHighBytes(std::string_view bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });
+}
+
+// The length of the UTF-8 sequence `first` begins, 0 where it begins none.
+std::size_t SequenceLength(unsigned char first) {
+  if (first < 0x80) return 1;
+  if (first >= 0xC2 && first <= 0xDF) return 2;
+  if (first >= 0xE0 && first <= 0xEF) return 3;
+  if (first >= 0xF0 && first <= 0xF4) return 4;
+  return 0;
+}
+
+// The second byte's range rules out overlong forms, surrogates and code
+// points above U+10FFFF.
+bool SecondByteFits(unsigned char first, unsigned char second) {
+  if (first == 0xE0) return second >= 0xA0 && second <= 0xBF;
+  if (first == 0xED) return second >= 0x80 && second <= 0x9F;
+  if (first == 0xF0) return second >= 0x90 && second <= 0xBF;
+  if (first == 0xF4) return second >= 0x80 && second <= 0x8F;
+  return second >= 0x80 && second <= 0xBF;
+}
+
+TextDetection Unicode(TextKind kind, unsigned page, std::size_t mark) {
+  TextDetection detection;
+  detection.kind = kind;
+  detection.page = page;
+  detection.byte_order_mark = mark;
+  return detection;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = SequenceLength(Byte(bytes[i]));
+    if (length == 0) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (i + k == bytes.size()) return may_be_cut;
+      const unsigned char next = Byte(bytes[i + k]);
+      if (k == 1 ? !SecondByteFits(Byte(bytes[i]), next) : (next & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages) {
+  bytes = bytes.substr(0, kDetectionSampleSize);
+  if (bytes.starts_with(kUtf8Mark)) return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 3);
+  if (bytes.starts_with(kUtf16LeMark)) return Unicode(TextKind::kUtf16, kUtf16LeCodePage, 2);
+  if (bytes.starts_with(kUtf16BeMark)) return Unicode(TextKind::kUtf16, kUtf16BeCodePage, 2);
+  if (unsigned page = UnmarkedUtf16Page(bytes); page != 0) {
+    return Unicode(TextKind::kUtf16, page, 0);
+  }
+  TextDetection detection;
+  if (LooksBinary(bytes)) {
+    detection.kind = TextKind::kBinary;
+    return detection;
+  }
+  if (!HasHighBytes(bytes)) return detection;
+  if (IsValidUtf8(bytes, bytes.size() == kDetectionSampleSize))
+    return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 0);
+  const SingleByteReading reading =
+      ReadAsSingleBytePage(bytes, system_pages.oem, system_pages.ansi);
+  detection.kind = TextKind::kSingleByte;
+  detection.page = reading.page;
+  detection.language = reading.language != nullptr ? reading.language->name : nullptr;
+  detection.runner_up = reading.runner_up;
+  detection.margin = reading.margin;
+  return detection;
+}

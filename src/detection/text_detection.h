@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/code_page.h"
+
+// What a text file's first bytes say of how it is written.
+enum class TextKind {
+  kAscii,       // no byte above 0x7F: every page reads it alike
+  kBinary,      // NUL bytes or many control characters: not text
+  kUtf8,        // valid UTF-8 with characters outside ASCII
+  kUtf16,       // UTF-16, by its byte order mark or its zero bytes
+  kSingleByte,  // a single-byte code page, told by the language it reads as
+};
+
+// Windows' numbers for UTF-16, little- and big-endian.
+inline constexpr unsigned kUtf16LeCodePage = 1200;
+inline constexpr unsigned kUtf16BeCodePage = 1201;
+
+struct TextDetection {
+  TextKind kind = TextKind::kAscii;
+  // The code page: 65001, 1200 or 1201, or the single-byte page; 0 for
+  // ASCII and binary.
+  unsigned page = 0;
+  // UTF-8's EF BB BF or UTF-16's FF FE / FE FF at the start.
+  std::size_t byte_order_mark = 0;
+  // A single-byte page's language, in English, and how far ahead of the
+  // best page that reads the text as other characters it is, in bits per
+  // byte above 0x7F; that page, 0 where none reads it at all.
+  const char* language = nullptr;
+  double margin = 0;
+  unsigned runner_up = 0;
+};
+
+// How many bytes of a file are looked at: enough for any text, and a bound on
+// the time and memory the detection takes.
+inline constexpr std::size_t kDetectionSampleSize = 1 << 20;
+
+// Detects how `bytes`, a file's first bytes (at most kDetectionSampleSize),
+// are written. Among pages that read them as the same characters, one of
+// `system_pages` wins, else the more usual page.
+TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages);
+
+// Whether `bytes` are valid UTF-8; where `may_be_cut`, as a sample of a
+// longer file may be, a last sequence cut short counts as valid.
+bool IsValidUtf8(std::string_view bytes, bool may_be_cut);
