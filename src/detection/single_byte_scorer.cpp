@@ -27,37 +27,6 @@ bool IsPresentationForm(char16_t unit) {
   return (unit >= 0xFB50 && unit < 0xFE00) || (unit >= 0xFE70 && unit < 0xFF00);
 }
 
-struct Model {
-  const LanguageModel* language;
-  std::vector<unsigned char> costs;
-};
-
-unsigned HexValue(char digit) {
-  return digit <= '9' ? static_cast<unsigned>(digit - '0')
-                      : static_cast<unsigned>(digit - 'a' + 10);
-}
-
-// The costs come as text, two hex digits each, to keep the generated source small.
-Model Decode(const LanguageModel& language) {
-  Model model{&language, {}};
-  const std::size_t count = std::size_t{language.symbol_count} * language.symbol_count;
-  model.costs.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    model.costs[i] = static_cast<unsigned char>(HexValue(language.costs[2 * i]) * 16 +
-                                                HexValue(language.costs[2 * i + 1]));
-  }
-  return model;
-}
-
-const std::vector<Model>& Models() {
-  static const std::vector<Model> models = [] {
-    std::vector<Model> decoded;
-    for (const LanguageModel& language : LanguageModels()) decoded.push_back(Decode(language));
-    return decoded;
-  }();
-  return models;
-}
-
 unsigned char SymbolOf(const LanguageModel& language, char16_t unit) {
   auto found = std::lower_bound(
       language.symbols.begin(), language.symbols.end(), unit,
@@ -76,31 +45,89 @@ SymbolMap MapOf(const platform::SingleBytePage& page, const LanguageModel& langu
   return map;
 }
 
-// What the symbols `bytes` become cost, pair by pair from a boundary: in
-// all, which tells the language, and over the pairs a byte above 0x7F takes
-// part in, which tells the page. The rest reads alike in every page, and
-// would let the language of the ASCII text (often English left untranslated)
-// outweigh what the few other characters say of the page.
-struct Costs {
-  std::uint64_t all = 0;
-  std::uint64_t high = 0;
+// A language's model with its costs decoded, and the symbols each of its
+// pages reads each byte as: made once, used for every text.
+struct Model {
+  const LanguageModel* language;
+  std::vector<unsigned char> costs;
+  std::vector<std::pair<const platform::SingleBytePage*, SymbolMap>> pages;
+
+  unsigned Cost(unsigned previous, unsigned symbol) const {
+    return costs[previous * language->symbol_count + symbol];
+  }
 };
 
-Costs CostOf(std::string_view bytes, const SymbolMap& map, const Model& model) {
-  const unsigned size = model.language->symbol_count;
-  const unsigned char* costs = model.costs.data();
-  Costs total;
+unsigned HexValue(char digit) {
+  return digit <= '9' ? static_cast<unsigned>(digit - '0')
+                      : static_cast<unsigned>(digit - 'a' + 10);
+}
+
+// The costs come as text, two hex digits each, to keep the generated source small.
+Model Prepare(const LanguageModel& language) {
+  Model model{&language, {}, {}};
+  const std::size_t count = std::size_t{language.symbol_count} * language.symbol_count;
+  model.costs.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    model.costs[i] = static_cast<unsigned char>(HexValue(language.costs[2 * i]) * 16 +
+                                                HexValue(language.costs[2 * i + 1]));
+  }
+  for (unsigned number : language.pages) {
+    if (const platform::SingleBytePage* page = platform::FindSingleBytePage(number)) {
+      model.pages.emplace_back(page, MapOf(*page, language));
+    }
+  }
+  return model;
+}
+
+const std::vector<Model>& Models() {
+  static const std::vector<Model> models = [] {
+    std::vector<Model> prepared;
+    for (const LanguageModel& language : LanguageModels()) prepared.push_back(Prepare(language));
+    return prepared;
+  }();
+  return models;
+}
+
+// Where a byte above 0x7F takes part in a pair: at it, and just after it.
+// What the pairs elsewhere cost is the same in every page of a language.
+std::vector<std::size_t> PairsWithHighBytes(std::string_view bytes) {
+  std::vector<std::size_t> pairs;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+      if (pairs.empty() || pairs.back() != i) pairs.push_back(i);
+      if (i + 1 < bytes.size()) pairs.push_back(i + 1);
+    }
+  }
+  return pairs;
+}
+
+unsigned char ByteAt(std::string_view bytes, std::size_t i) {
+  return static_cast<unsigned char>(bytes[i]);
+}
+
+// What the pairs of ASCII bytes alone cost in `model`: any of its pages reads them alike.
+std::uint64_t AsciiCost(std::string_view bytes, const Model& model, const SymbolMap& map) {
+  std::uint64_t total = 0;
   unsigned previous = kBoundarySymbol;
   bool previous_high = false;
   for (char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
-    const unsigned symbol = map.symbol[value];
     const bool high = value >= 0x80;
-    const unsigned cost = costs[previous * size + symbol] + map.surcharge[value];
-    total.all += cost;
-    if (high || previous_high) total.high += cost;
+    const unsigned symbol = map.symbol[value];
+    if (!high && !previous_high) total += model.Cost(previous, symbol);
     previous = symbol;
     previous_high = high;
+  }
+  return total;
+}
+
+// What the pairs at `pairs` cost as `map` reads them.
+std::uint64_t HighCost(std::string_view bytes, const std::vector<std::size_t>& pairs,
+                       const Model& model, const SymbolMap& map) {
+  std::uint64_t total = 0;
+  for (std::size_t i : pairs) {
+    const unsigned previous = i == 0 ? kBoundarySymbol : map.symbol[ByteAt(bytes, i - 1)];
+    total += model.Cost(previous, map.symbol[ByteAt(bytes, i)]) + map.surcharge[ByteAt(bytes, i)];
   }
   return total;
 }
@@ -114,20 +141,25 @@ struct PageReading {
   const LanguageModel* language = nullptr;
 };
 
-// Every page some language is written in, each with its cheapest language.
+// Every page some language is written in, each with its cheapest language:
+// the language is chosen on all the text, the pages compared on the pairs
+// their bytes above 0x7F take part in. The rest reads alike in every page,
+// and priced too it would let the language of the ASCII text (often English
+// left untranslated) outweigh what the few other characters say of the page.
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
+  const std::vector<std::size_t> pairs = PairsWithHighBytes(bytes);
   std::vector<PageReading> readings;
   for (const Model& model : Models()) {
-    for (unsigned number : model.language->pages) {
-      const platform::SingleBytePage* page = platform::FindSingleBytePage(number);
-      if (page == nullptr) continue;
+    if (model.pages.empty()) continue;
+    const std::uint64_t ascii = AsciiCost(bytes, model, model.pages.front().second);
+    for (const auto& [page, map] : model.pages) {
       auto reading = std::find_if(readings.begin(), readings.end(),
                                   [page](const PageReading& r) { return r.page == page; });
       if (reading == readings.end()) reading = readings.insert(readings.end(), {page});
-      const Costs costs = CostOf(bytes, MapOf(*page, *model.language), model);
-      if (costs.all < reading->all) {
-        reading->all = costs.all;
-        reading->cost = costs.high;
+      const std::uint64_t high = HighCost(bytes, pairs, model, map);
+      if (ascii + high < reading->all) {
+        reading->all = ascii + high;
+        reading->cost = high;
         reading->language = model.language;
       }
     }
