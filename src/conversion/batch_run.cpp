@@ -8,11 +8,14 @@ namespace {
 void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, Direction direction,
                 std::size_t buffer_size) {
   const std::string file = controls.FileAt(index);
-  ConversionOptions options{.buffer_size = buffer_size,
-                            .progress = nullptr,
-                            .choice = controls.ChosenCodePages(),
-                            .naming = controls.ResultsNamed(),
-                            .dropped = controls.DroppedInputReport()};
+  ConversionOptions options;
+  options.buffer_size = buffer_size;
+  options.choice = controls.ChosenCodePages();
+  options.naming = controls.ResultsNamed();
+  options.dropped = controls.DroppedInputReport();
+  options.refuse_utf16 = controls.RefusesUtf16();
+  const std::string held = controls.TakeHeldInput();
+  options.held_input = held;
   if (controls.IsStandardStreams(file)) {
     ConvertStandardStreams(direction, options);
   } else {

@@ -34,9 +34,17 @@ class BatchRunControls {
   // counts whole files and needs no more.
   virtual ReadProgress* FileProgress() { return nullptr; }
 
-  // The code pages chosen in place of the system's pair, if any: the window
-  // has no such choice.
+  // The code pages chosen in place of the system's pair for the current
+  // file, if any: the window has no such choice.
   virtual const CodePageChoice* ChosenCodePages() { return nullptr; }
+
+  // Whether a UTF-16 file is refused rather than read as bytes; the window
+  // reads every file as bytes.
+  virtual bool RefusesUtf16() { return false; }
+
+  // Bytes of standard input already read, when it stands for the current
+  // file, to be converted first.
+  virtual std::string TakeHeldInput() { return {}; }
 
   // When each result takes its name: the window's results stand under it
   // from the moment they are created.

@@ -8,6 +8,14 @@
 
 namespace {
 
+unsigned SourcePage(Direction direction, const CodePageChoice& choice) {
+  return direction == Direction::kOemToAnsi ? choice.pages.oem : choice.pages.ansi;
+}
+
+unsigned TargetPage(Direction direction, const CodePageChoice& choice) {
+  return direction == Direction::kOemToAnsi ? choice.pages.ansi : choice.pages.oem;
+}
+
 // Each line goes from the source's buffer to the result's a stretch at a
 // time, translated on the way, so memory does not grow with the length of a
 // line.
@@ -29,9 +37,7 @@ void CopyLines(TextFile& source, TextFile& result, Direction direction,
     CopyLinesWith(translator, source);
     return;
   }
-  const platform::CodePagePair& pages = choice->pages;
-  platform::CodePageRecoder recoder(direction == Direction::kOemToAnsi ? pages.oem : pages.ansi,
-                                    direction == Direction::kOemToAnsi ? pages.ansi : pages.oem);
+  platform::CodePageRecoder recoder(SourcePage(direction, *choice), TargetPage(direction, *choice));
   LineRecoder translator(result, recoder, choice->strict);
   CopyLinesWith(translator, source);
 }
@@ -66,6 +72,23 @@ void CopyLinesKeepingNoUnfinishedResult(TextFile& source, TextFile& result, Dire
   }
 }
 
+// What the source's first bytes say before it is converted: UTF-16 is no
+// text of a byte page, and UTF-8's byte order mark is no character of a
+// single-byte page, where it would become "?"; UTF-8 keeps it.
+void PrepareSource(TextFile& source, Direction direction, const ConversionOptions& options) {
+  if (!options.refuse_utf16 && options.choice == nullptr) return;
+  const std::string_view start = source.PeekStart();
+  if (options.refuse_utf16 && (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))) {
+    throw UnsupportedTextError(
+        "this is UTF-16 text (its byte order mark says so), which is not converted");
+  }
+  if (options.choice != nullptr && start.starts_with("\xEF\xBB\xBF") &&
+      SourcePage(direction, *options.choice) == platform::kUtf8CodePage &&
+      TargetPage(direction, *options.choice) != platform::kUtf8CodePage) {
+    source.SkipStart(3);
+  }
+}
+
 // Standard streams have no path; their text files go by the name the
 // command line gives them.
 constexpr std::string_view kStandardStreamName = "-";
@@ -80,6 +103,7 @@ void ConvertTextFile(std::string_view source_path, std::string_view prefix, Dire
   TextFile result(ResultPath(source_path, prefix), options.buffer_size);
   source.OpenForInput();
   source.ReportReading(options.progress);
+  PrepareSource(source, direction, options);
   result.OpenForOutput(source, options.naming);
   CopyLinesKeepingNoUnfinishedResult(source, result, direction, options);
   source.Close();
@@ -90,6 +114,8 @@ void ConvertStandardStreams(Direction direction, const ConversionOptions& option
   TextFile source(kStandardStreamName, options.buffer_size);
   TextFile result(kStandardStreamName, options.buffer_size);
   source.OpenStandardInput();
+  source.HoldInput(options.held_input);
+  PrepareSource(source, direction, options);
   result.OpenStandardOutput();
   CopyLinesKeepingNoUnfinishedResult(source, result, direction, options);
   source.Close();

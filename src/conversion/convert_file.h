@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 #include "conversion/code_page_choice.h"
@@ -24,6 +25,17 @@ struct ConversionOptions {
   // a Ctrl+Z the rest of a stream is read. In strict mode any such loss
   // raises DroppedInputError instead.
   DroppedInputListener* dropped = nullptr;
+  // Whether a source that a byte order mark shows to be UTF-16 is refused
+  // with UnsupportedTextError, rather than read as bytes.
+  bool refuse_utf16 = false;
+  // Bytes already read from standard input, to be converted first.
+  std::string_view held_input = {};
+};
+
+// Raised for a source this program cannot convert, such as UTF-16 text.
+class UnsupportedTextError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // Converts one source text file into its result beside it, named with

@@ -72,7 +72,7 @@ bool TextFile::FillBuffer() {
   buffer_offset_ += end_;
   position_ = end_ = 0;
   std::size_t count = 0;
-  platform::OsError error = platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), &count);
+  platform::OsError error = Read(&count);
   if (error != platform::kErrorBrokenPipe) CheckIo(error, path_);
   if (progress_ != nullptr) progress_->BytesRead(buffer_offset_ + count, size_);
   end_ = filled_ = error == platform::kSuccess ? count : 0;
@@ -96,6 +96,19 @@ void TextFile::EndInputAtBlockStartCtrlZ() {
       return;
     }
   }
+}
+
+platform::OsError TextFile::Read(std::size_t* count) {
+  if (held_.empty()) return platform::ReadFromFile(handle_, buffer_.data(), buffer_.size(), count);
+  *count = std::min(held_.size(), buffer_.size());
+  std::memcpy(buffer_.data(), held_.data(), *count);
+  held_.remove_prefix(*count);
+  return platform::kSuccess;
+}
+
+std::string_view TextFile::PeekStart() {
+  if (position_ == end_ && !FillBuffer()) return {};
+  return {buffer_.data() + position_, end_ - position_};
 }
 
 bool TextFile::EndAtCtrlZ(std::size_t position) {

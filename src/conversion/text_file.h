@@ -75,6 +75,12 @@ class TextFile {
   // After OpenForInput: `progress` hears of each read, when the file's size
   // is known; a pipe's or a device's is not, and they read unwatched.
   void ReportReading(ReadProgress* progress);
+  // Before the first read: `bytes` already read from the input come first.
+  void HoldInput(std::string_view bytes) { held_ = bytes; }
+  // At the start of the input: its first bytes, as many as the buffer holds,
+  // and a way to pass over a mark at the start without it becoming text.
+  std::string_view PeekStart();
+  void SkipStart(std::size_t count) { position_ += count; }
 
   // At the start of a line: whether the input has ended.
   bool AtEnd();
@@ -123,6 +129,7 @@ class TextFile {
 
  private:
   bool FillBuffer();
+  platform::OsError Read(std::size_t* count);
   const char* FindCrOrLf();
   std::size_t NextCr();
   static const char* Find(const char* begin, const char* end, char byte);
@@ -160,6 +167,8 @@ class TextFile {
   std::size_t next_cr_ = 0;
   // Input: how many bytes the last read brought, Ctrl+Z and after included.
   std::size_t filled_ = 0;
+  // Input: bytes read before, served ahead of the file's own.
+  std::string_view held_;
   // Input: what the line rules left out. Dropped CRs wait in pending_crs_
   // until the next byte that is no CR tells whether they ended a line.
   std::optional<std::uint64_t> ctrl_z_offset_;

@@ -20,8 +20,12 @@ const char* const kUsageText =
     "\n"
     "  --oem-to-ansi          OEM to ANSI, results named ANSI_name (the default)\n"
     "  --ansi-to-oem          ANSI to OEM, results named OEM_name\n"
-    "  --oem-code-page N      take code page N as the OEM page\n"
-    "  --ansi-code-page N     take code page N as the ANSI page\n"
+    "  -f, --from PAGE        the source's code page: a number, a name such as\n"
+    "                         cp866, windows-1251, koi8-r, latin1 or utf-8, or\n"
+    "                         auto to detect each file's\n"
+    "  -t, --to PAGE          the result's code page\n"
+    "  --oem-code-page PAGE   take PAGE as the OEM page (auto when it is the source)\n"
+    "  --ansi-code-page PAGE  take PAGE as the ANSI page (auto when it is the source)\n"
     "  --strict               stop at a character the other page has no exact\n"
     "                         counterpart for, at invalid UTF-8, or where the\n"
     "                         line rules would drop text, with no result;\n"
@@ -31,13 +35,15 @@ const char* const kUsageText =
     "                         line each: \"FILE: PAGE NAME, ...\", PAGE being a\n"
     "                         number (65001 for UTF-8), ascii or binary\n"
     "  --code-pages           print the code pages in effect\n"
-    "  --list-code-pages      print the code pages N may be\n"
+    "  --list-code-pages      print the code pages PAGE may be, with their names\n"
     "  --version              print the version\n"
     "  --help                 print this text\n"
     "  --                     take every later argument as a FILE\n"
     "\n"
     "A DOS file from a Russian system to UTF-8:\n"
-    "  trelvane-convert --oem-code-page 866 --ansi-code-page 65001 - < old.txt > new.txt\n";
+    "  trelvane-convert --oem-code-page 866 --ansi-code-page 65001 - < old.txt > new.txt\n"
+    "Files whose page is not known, each detected, to UTF-8:\n"
+    "  trelvane-convert -f auto -t utf-8 *.txt\n";
 
 namespace {
 
@@ -61,13 +67,10 @@ std::optional<CommandAction> PrintingAction(const std::string& argument) {
   return std::nullopt;
 }
 
-// A code page number as written, in decimal; nothing for anything else.
-std::optional<unsigned> PageNumber(const std::string& text) {
-  if (text.empty() || text.size() > 5 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  return static_cast<unsigned>(std::stoul(text));
+// A page as a user names it: its number, a usual name, or "auto".
+std::optional<unsigned> PageNamed(const std::string& text) {
+  if (text == "auto") return kAutoCodePage;
+  return platform::RecodableCodePageNamed(text);
 }
 
 // Reads the arguments in order into a CommandLine; the first error ends it.
@@ -80,6 +83,7 @@ class Reader {
   bool ReadPageOption(const std::string& argument, std::size_t& index);
   bool SetPage(std::optional<unsigned>& page, const std::string& option, const std::string& value);
   bool SetDirection(const std::string& argument);
+  bool PlaceSourceAndTarget();
   CommandLine Finish();
 
   const std::vector<std::string>& arguments_;
@@ -87,6 +91,10 @@ class Reader {
   std::optional<Direction> direction_;
   std::optional<CommandAction> printing_;
   bool detect_ = false;
+  // --from and --to: the source's and the target's page, whichever side
+  // the direction makes each.
+  std::optional<unsigned> from_;
+  std::optional<unsigned> to_;
   std::string error_;
 };
 
@@ -126,22 +134,26 @@ bool Reader::SetDirection(const std::string& argument) {
   return true;
 }
 
-// "--oem-code-page N" or "--oem-code-page=N", and the same for ANSI.
+// "--oem-code-page N" or "--oem-code-page=N", and the same for the others.
 bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
-  constexpr std::pair<const char*, std::optional<unsigned> CommandLine::*> kOptions[] = {
-      {"--oem-code-page", &CommandLine::oem_code_page},
-      {"--ansi-code-page", &CommandLine::ansi_code_page}};
+  const std::pair<const char*, std::optional<unsigned>*> kOptions[] = {
+      {"--oem-code-page", &command_.oem_code_page},
+      {"--ansi-code-page", &command_.ansi_code_page},
+      {"--from", &from_},
+      {"-f", &from_},
+      {"--to", &to_},
+      {"-t", &to_}};
   for (const auto& [option, page] : kOptions) {
     const std::string name = option;
-    if (argument.rfind(name + "=", 0) == 0) {
-      return SetPage(command_.*page, name, argument.substr(name.size() + 1));
+    if (name.starts_with("--") && argument.starts_with(name + "=")) {
+      return SetPage(*page, name, argument.substr(name.size() + 1));
     }
     if (argument != name) continue;
     if (index + 1 == arguments_.size()) {
-      error_ = name + " needs a code page number";
+      error_ = name + " needs a code page";
       return false;
     }
-    return SetPage(command_.*page, name, arguments_[++index]);
+    return SetPage(*page, name, arguments_[++index]);
   }
   return false;
 }
@@ -149,8 +161,8 @@ bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
 // The same page twice is harmless; two different ones are refused.
 bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
                      const std::string& value) {
-  std::optional<unsigned> number = PageNumber(value);
-  if (!number || !platform::IsRecodableCodePage(*number)) {
+  std::optional<unsigned> number = PageNamed(value);
+  if (!number) {
     error_ = option + ": code page " + value +
              " is not one this program can use; --list-code-pages shows those it can";
     return false;
@@ -163,7 +175,30 @@ bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
   return true;
 }
 
+// With OEM -> ANSI the source is the OEM side; a page named both ways for
+// one side must be the same. Only the source's page can be detected.
+bool Reader::PlaceSourceAndTarget() {
+  const bool oem_source = command_.direction == Direction::kOemToAnsi;
+  auto& source = oem_source ? command_.oem_code_page : command_.ansi_code_page;
+  auto& target = oem_source ? command_.ansi_code_page : command_.oem_code_page;
+  for (auto [named, side] : {std::pair{&from_, &source}, std::pair{&to_, &target}}) {
+    if (!*named) continue;
+    if (*side && **side != **named) {
+      error_ = "the same side's code page is given twice";
+      return false;
+    }
+    *side = *named;
+  }
+  if (target == kAutoCodePage) {
+    error_ = "auto detects the source's page: give it with --from";
+    return false;
+  }
+  return true;
+}
+
 CommandLine Reader::Finish() {
+  command_.direction = direction_.value_or(Direction::kOemToAnsi);
+  if (!PlaceSourceAndTarget()) return UsageError(error_);
   if (printing_) {
     command_.action = *printing_;
     return command_;
@@ -173,7 +208,6 @@ CommandLine Reader::Finish() {
   if (std::count(command_.files.begin(), command_.files.end(), kStandardStreams) > 1) {
     return UsageError("- given more than once");
   }
-  command_.direction = direction_.value_or(Direction::kOemToAnsi);
   if (detect_) command_.action = CommandAction::kDetect;
   return command_;
 }

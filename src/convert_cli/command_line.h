@@ -9,6 +9,9 @@
 // The FILE that stands for the standard input and output, as in most filters.
 inline constexpr const char* kStandardStreams = "-";
 
+// A source page to be detected in each file: "auto" where a page is named.
+inline constexpr unsigned kAutoCodePage = 0;
+
 enum class CommandAction {
   kConvert,
   kDetect,
@@ -23,7 +26,8 @@ struct CommandLine {
   CommandAction action = CommandAction::kConvert;
   Direction direction = Direction::kOemToAnsi;
   std::vector<std::string> files;
-  // Pages chosen in place of the system's OEM or ANSI page.
+  // Pages chosen in place of the system's OEM or ANSI page; the source's
+  // side may be kAutoCodePage.
   std::optional<unsigned> oem_code_page;
   std::optional<unsigned> ansi_code_page;
   bool strict = false;

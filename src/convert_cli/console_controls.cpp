@@ -1,8 +1,14 @@
 #include "convert_cli/console_controls.h"
 
+#include "conversion/convert_file.h"
+#include "conversion/file_sample.h"
 #include "convert_cli/convert_command.h"
+#include "convert_cli/detection_report.h"
 #include "convert_cli/printable_name.h"
 #include "convert_cli/progress_status.h"
+#include "detection/text_detection.h"
+#include "platform/code_page.h"
+#include "platform/code_page_recoder.h"
 
 ConsoleControls::ConsoleControls(const std::vector<std::string>& files, int direction_index,
                                  std::ostream& status, bool status_on_terminal,
@@ -58,4 +64,39 @@ void ConsoleControls::InputDropped(const DroppedInput& dropped) {
     status_ << kProgramName << ": " << PrintableName(current_file_) << ": warning: " << note
             << '\n';
   }
+}
+
+const CodePageChoice* ConsoleControls::ChosenCodePages() {
+  if (choice_ == nullptr) return nullptr;
+  const bool oem_source = direction_index_ == static_cast<int>(Direction::kOemToAnsi);
+  const unsigned source = oem_source ? choice_->pages.oem : choice_->pages.ansi;
+  if (source != kAutoCodePage) return choice_;
+  detected_choice_ = *choice_;
+  (oem_source ? detected_choice_.pages.oem : detected_choice_.pages.ansi) = DetectSourcePage();
+  return &detected_choice_;
+}
+
+// Standard input's bytes read for detecting are kept for the conversion.
+// ASCII reads alike in every page, UTF-8's among them.
+unsigned ConsoleControls::DetectSourcePage() {
+  const bool standard_input = current_file_ == kStandardStreams;
+  std::string sample = ReadFileSample(current_file_, standard_input, kDetectionSampleSize);
+  const TextDetection detection = DetectText(sample, platform::SystemCodePages());
+  if (standard_input) held_input_ = std::move(sample);
+  EndStatusLine();
+  status_ << kProgramName << ": " << PrintableName(current_file_) << ": read as "
+          << DetectionReport(detection) << '\n';
+  switch (detection.kind) {
+    case TextKind::kBinary:
+      throw UnsupportedTextError(
+          "this does not look like text; name its page with --from to "
+          "convert it all the same");
+    case TextKind::kAscii:
+      return platform::kUtf8CodePage;
+    case TextKind::kUtf16:
+    case TextKind::kUtf8:
+    case TextKind::kSingleByte:
+      break;
+  }
+  return detection.page;
 }

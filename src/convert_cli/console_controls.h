@@ -38,7 +38,11 @@ class ConsoleControls : public BatchRunControls,
   void SetStatus(const std::string& text) override;
   bool IsStandardStreams(const std::string& file) override { return file == kStandardStreams; }
   ReadProgress* FileProgress() override { return status_on_terminal_ ? this : nullptr; }
-  const CodePageChoice* ChosenCodePages() override { return choice_; }
+  // With "auto" for the source, each file's page is detected first, and a
+  // line names it.
+  const CodePageChoice* ChosenCodePages() override;
+  bool RefusesUtf16() override { return true; }
+  std::string TakeHeldInput() override { return std::move(held_input_); }
   ResultNaming ResultsNamed() override { return ResultNaming::kWhenComplete; }
   DroppedInputListener* DroppedInputReport() override { return this; }
 
@@ -48,12 +52,16 @@ class ConsoleControls : public BatchRunControls,
  private:
   void BytesRead(std::uint64_t bytes_read, std::uint64_t size) override;
   void InputDropped(const DroppedInput& dropped) override;
+  unsigned DetectSourcePage();
 
   const std::vector<std::string>& files_;
   int direction_index_;
   std::ostream& status_;
   bool status_on_terminal_;
   const CodePageChoice* choice_;
+  // The choice with the current file's detected page in place of "auto".
+  CodePageChoice detected_choice_;
+  std::string held_input_;
   std::string current_file_;
   std::string status_text_;
   std::string shown_text_;

@@ -37,7 +37,7 @@ std::optional<CodePageChoice> ChoiceOf(const CommandLine& command) {
 std::string UnrecodablePageError(const CodePageChoice& choice) {
   for (auto [page, option] : {std::pair{choice.pages.oem, "--oem-code-page"},
                               std::pair{choice.pages.ansi, "--ansi-code-page"}}) {
-    if (!platform::IsRecodableCodePage(page)) {
+    if (page != kAutoCodePage && !platform::IsRecodableCodePage(page)) {
       return "the system's code page " + std::to_string(page) +
              " cannot be recoded; choose another with " + option;
     }
@@ -101,10 +101,16 @@ int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err
   return exit_code;
 }
 
+// Each page with the name Windows gives it and the names --from takes.
 void ListCodePages(std::ostream& out) {
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    out << std::left << std::setw(7) << page.number << page.name << '\n';
+    out << std::left << std::setw(7) << page.number << std::setw(28) << page.name << page.aliases
+        << '\n';
   }
+}
+
+std::string PageText(unsigned page) {
+  return page == kAutoCodePage ? "auto" : std::to_string(page);
 }
 
 }  // namespace
@@ -121,7 +127,7 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
       return kExitSuccess;
     case CommandAction::kCodePages: {
       platform::CodePagePair pages = PagesInEffect(command);
-      out << "OEM " << pages.oem << ", ANSI " << pages.ansi << '\n';
+      out << "OEM " << PageText(pages.oem) << ", ANSI " << PageText(pages.ansi) << '\n';
       return kExitSuccess;
     }
     case CommandAction::kListCodePages:

@@ -10,16 +10,22 @@ namespace platform {
 
 inline constexpr unsigned kUtf8CodePage = 65001;
 
-// A code page text can be recoded from and to, and the name people know it by.
+// A code page text can be recoded from and to, the name Windows gives it and
+// the names iconv and the detectors give it, separated by spaces.
 struct RecodableCodePage {
   unsigned number;
   const char* name;
+  const char* aliases;
 };
 
 // The single-byte pages Windows uses as an OEM or ANSI page, then UTF-8, in
 // increasing order. The double-byte pages are left out.
 std::span<const RecodableCodePage> RecodableCodePages();
 bool IsRecodableCodePage(unsigned page);
+// The recodable page `name` names: its number, or one of its other names in
+// any case, with or without hyphens (cp866, IBM866, koi8-r, ISO-8859-5,
+// latin1, utf8).
+std::optional<unsigned> RecodableCodePageNamed(std::string_view name);
 
 // Stands for bytes that are no character of the source page: invalid UTF-8.
 inline constexpr char32_t kNotACharacter = 0xFFFFFFFF;

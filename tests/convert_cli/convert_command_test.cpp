@@ -320,4 +320,95 @@ TEST(ConvertCommand, DetectPrintsEachFilesPage) {
   EXPECT_FALSE(FileExists(folder.File("ANSI_dos.txt")));
 }
 
+// Pages named as people name them, --from and --to placed by the direction,
+// and auto only for the source.
+TEST(ParseCommandLine, PagesByNameFromAndTo) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<unsigned> oem;
+    std::optional<unsigned> ansi;
+  } kCases[] = {
+      {{"-f", "cp866", "-t", "UTF-8", "a"}, 866, 65001},
+      {{"--from=KOI8-R", "--to", "utf8", "a"}, 20866, 65001},
+      {{"--ansi-to-oem", "--from", "windows-1251", "--to", "ibm866", "a"}, 866, 1251},
+      {{"--from", "auto", "--to", "latin1", "a"}, kAutoCodePage, 28591},
+      {{"--ansi-to-oem", "--ansi-code-page", "auto", "a"}, std::nullopt, kAutoCodePage},
+      {{"--oem-code-page", "ISO_8859-5", "--ansi-code-page", "1252", "a"}, 28595, 1252},
+  };
+  for (const auto& c : kCases) {
+    CommandLine command = ParseCommandLine(c.arguments);
+    ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front() << command.error;
+    EXPECT_EQ(command.oem_code_page, c.oem) << c.arguments.front();
+    EXPECT_EQ(command.ansi_code_page, c.ansi) << c.arguments.front();
+  }
+  for (const std::vector<std::string>& wrong :
+       std::vector<std::vector<std::string>>{{"--to", "auto", "a"},
+                                             {"--ansi-to-oem", "--oem-code-page", "auto", "a"},
+                                             {"--from", "shift_jis", "a"},
+                                             {"--from", "866", "--oem-code-page", "437", "a"},
+                                             {"-f"}}) {
+    EXPECT_EQ(ParseCommandLine(wrong).action, CommandAction::kUsageError) << wrong.front();
+  }
+}
+
+// Russian "Сегодня хорошая погода." in the DOS page and in the Windows page.
+const std::string kRussianDos =
+    "\x91\xA5\xA3\xAE\xA4\xAD\xEF \xE5\xAE\xE0\xAE\xE8\xA0\xEF \xAF\xAE\xA3\xAE\xA4\xA0.\r\n";
+const std::string kRussianWindows =
+    "\xD1\xE5\xE3\xEE\xE4\xED\xFF \xF5\xEE\xF0\xEE\xF8\xE0\xFF \xEF\xEE\xE3\xEE\xE4\xE0.\r\n";
+const std::string kRussianUtf8 =
+    "\xD0\xA1\xD0\xB5\xD0\xB3\xD0\xBE\xD0\xB4\xD0\xBD\xD1\x8F \xD1\x85\xD0\xBE\xD1\x80"
+    "\xD0\xBE\xD1\x88\xD0\xB0\xD1\x8F \xD0\xBF\xD0\xBE\xD0\xB3\xD0\xBE\xD0\xB4\xD0\xB0.\r\n";
+
+// Each file's page is detected and named before it is converted.
+TEST(ConvertCommand, AutoDetectsEachFilesPage) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("dos.txt"), kRussianDos);
+  WriteFileBytes(folder.File("win.txt"), kRussianWindows);
+  Outcome outcome =
+      RunCommand({"-f", "auto", "-t", "utf-8", folder.File("dos.txt"), folder.File("win.txt")});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "Converting 1 file of 2\ntrelvane-convert: " + folder.File("dos.txt") +
+                             ": read as 866 Cyrillic (DOS), Russian, sure\nConverting 2 file of "
+                             "2\ntrelvane-convert: " +
+                             folder.File("win.txt") +
+                             ": read as 1251 Cyrillic (Windows), Russian, sure\nWork complete\n");
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_dos.txt")), kRussianUtf8);
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_win.txt")), kRussianUtf8);
+}
+
+// UTF-8's byte order mark is no character of a single-byte page: it goes,
+// even in strict mode, where UTF-8 keeps it. UTF-16 and, with auto, binary
+// files are refused with no result.
+TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("bom.txt"),
+                 "\xEF\xBB\xBF"
+                 "caf\xC3\xA9\n");
+  EXPECT_EQ(RunCommand({"--strict", "-f", "utf-8", "-t", "1252", folder.File("bom.txt")}).exit_code,
+            0);
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_bom.txt")), "caf\xE9\r\n");
+  EXPECT_EQ(RunCommand({"-f", "utf-8", "-t", "utf-8", folder.File("bom.txt")}).exit_code, 0);
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_bom.txt")),
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9\r\n");
+
+  WriteFileBytes(folder.File("wide.txt"), std::string("\xFF\xFEh\0i\0", 6));
+  WriteFileBytes(folder.File("data.bin"), std::string("\x7F"
+                                                      "ELF\x02\x01\x01\0\0\0",
+                                                      10));
+  for (const std::string name : {"wide.txt", "data.bin"}) {
+    SCOPED_TRACE(name);
+    Outcome outcome = RunCommand({"-f", "auto", "-t", "utf-8", folder.File(name)});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.err.find(name == "wide.txt" ? "UTF-16" : "does not look like text"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(FileExists(folder.File("ANSI_" + name)));
+  }
+  Outcome wide = RunCommand({folder.File("wide.txt")});
+  EXPECT_EQ(wide.exit_code, 1);
+  EXPECT_NE(wide.err.find("this is UTF-16 text"), std::string::npos) << wide.err;
+}
+
 }  // namespace

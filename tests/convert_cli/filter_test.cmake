@@ -89,6 +89,20 @@ elseif(CASE STREQUAL "dos_to_utf8")
     INPUT_FILE "${FOLDER}/euro.txt" OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE result)
   expect_equal("strict exit code" "${result}" "1")
   expect_equal("strict message" "${err}" "Converting 1 file of 1\ntrelvane-convert: -: line 1, column 1: U+20AC has no exact counterpart in code page 866.\n")
+elseif(CASE STREQUAL "auto_filter")
+  # The page of standard input detected from its first bytes, which are then
+  # converted with the rest: "Привет, мир!" in the Russian DOS page.
+  string(ASCII 143 224 168 162 165 226 44 32 172 168 224 33 dos)
+  file(WRITE "${FOLDER}/old.txt" "${dos}\r\n")
+  execute_process(
+    COMMAND ${run} -f auto -t utf-8 -
+    INPUT_FILE "${FOLDER}/old.txt" OUTPUT_FILE "${FOLDER}/new.txt"
+    ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "0")
+  expect_file_bytes("UTF-8 result" "${FOLDER}/new.txt" "Привет, мир!\r\n")
+  if(NOT err MATCHES "trelvane-convert: -: read as 866 Cyrillic \\(DOS\\)")
+    message(FATAL_ERROR "standard error: ${err}")
+  endif()
 elseif(CASE STREQUAL "full_disk")
   # A write that fails on standard output fails the run like a file's.
   execute_process(

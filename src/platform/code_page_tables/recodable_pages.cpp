@@ -1,60 +1,106 @@
 // The code pages text can be recoded between, in both builds alike.
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "platform/code_page_recoder.h"
 
 namespace platform {
 namespace {
 
-// The names Windows gives the pages, so that people find the one they know.
+// The names Windows gives the pages, so that people find the one they know,
+// and the names iconv and the detectors give them.
 constexpr RecodableCodePage kRecodablePages[] = {
-    {437, "OEM United States"},
-    {708, "Arabic (ASMO 708)"},
-    {720, "Arabic (DOS)"},
-    {737, "Greek (DOS)"},
-    {775, "Baltic (DOS)"},
-    {850, "Western European (DOS)"},
-    {852, "Central European (DOS)"},
-    {855, "OEM Cyrillic"},
-    {857, "Turkish (DOS)"},
-    {860, "Portuguese (DOS)"},
-    {861, "Icelandic (DOS)"},
-    {862, "Hebrew (DOS)"},
-    {863, "French Canadian (DOS)"},
-    {864, "Arabic (864)"},
-    {865, "Nordic (DOS)"},
-    {866, "Cyrillic (DOS)"},
-    {869, "Greek, Modern (DOS)"},
-    {874, "Thai (Windows)"},
-    {1250, "Central European (Windows)"},
-    {1251, "Cyrillic (Windows)"},
-    {1252, "Western European (Windows)"},
-    {1253, "Greek (Windows)"},
-    {1254, "Turkish (Windows)"},
-    {1255, "Hebrew (Windows)"},
-    {1256, "Arabic (Windows)"},
-    {1257, "Baltic (Windows)"},
-    {1258, "Vietnamese (Windows)"},
-    {20866, "Cyrillic (KOI8-R)"},
-    {21866, "Cyrillic (KOI8-U)"},
-    {28591, "Western European (ISO)"},
-    {28592, "Central European (ISO)"},
-    {28593, "Latin 3 (ISO)"},
-    {28594, "Baltic (ISO)"},
-    {28595, "Cyrillic (ISO)"},
-    {28596, "Arabic (ISO)"},
-    {28597, "Greek (ISO)"},
-    {28598, "Hebrew (ISO-Visual)"},
-    {28599, "Turkish (ISO)"},
-    {28603, "Estonian (ISO)"},
-    {28605, "Latin 9 (ISO)"},
-    {kUtf8CodePage, "Unicode (UTF-8)"},
+    {437, "OEM United States", "cp437 ibm437"},
+    {708, "Arabic (ASMO 708)", "asmo-708"},
+    {720, "Arabic (DOS)", "cp720 dos-720"},
+    {737, "Greek (DOS)", "cp737 ibm737"},
+    {775, "Baltic (DOS)", "cp775 ibm775"},
+    {850, "Western European (DOS)", "cp850 ibm850"},
+    {852, "Central European (DOS)", "cp852 ibm852"},
+    {855, "OEM Cyrillic", "cp855 ibm855"},
+    {857, "Turkish (DOS)", "cp857 ibm857"},
+    {860, "Portuguese (DOS)", "cp860 ibm860"},
+    {861, "Icelandic (DOS)", "cp861 ibm861"},
+    {862, "Hebrew (DOS)", "cp862 ibm862"},
+    {863, "French Canadian (DOS)", "cp863 ibm863"},
+    {864, "Arabic (864)", "cp864 ibm864"},
+    {865, "Nordic (DOS)", "cp865 ibm865"},
+    {866, "Cyrillic (DOS)", "cp866 ibm866"},
+    {869, "Greek, Modern (DOS)", "cp869 ibm869"},
+    {874, "Thai (Windows)", "cp874 windows-874"},
+    {1250, "Central European (Windows)", "cp1250 windows-1250"},
+    {1251, "Cyrillic (Windows)", "cp1251 windows-1251"},
+    {1252, "Western European (Windows)", "cp1252 windows-1252"},
+    {1253, "Greek (Windows)", "cp1253 windows-1253"},
+    {1254, "Turkish (Windows)", "cp1254 windows-1254"},
+    {1255, "Hebrew (Windows)", "cp1255 windows-1255"},
+    {1256, "Arabic (Windows)", "cp1256 windows-1256"},
+    {1257, "Baltic (Windows)", "cp1257 windows-1257"},
+    {1258, "Vietnamese (Windows)", "cp1258 windows-1258"},
+    {20866, "Cyrillic (KOI8-R)", "koi8-r"},
+    {21866, "Cyrillic (KOI8-U)", "koi8-u"},
+    {28591, "Western European (ISO)", "iso-8859-1 latin1"},
+    {28592, "Central European (ISO)", "iso-8859-2 latin2"},
+    {28593, "Latin 3 (ISO)", "iso-8859-3 latin3"},
+    {28594, "Baltic (ISO)", "iso-8859-4 latin4"},
+    {28595, "Cyrillic (ISO)", "iso-8859-5"},
+    {28596, "Arabic (ISO)", "iso-8859-6"},
+    {28597, "Greek (ISO)", "iso-8859-7"},
+    {28598, "Hebrew (ISO-Visual)", "iso-8859-8"},
+    {28599, "Turkish (ISO)", "iso-8859-9 latin5"},
+    {28603, "Estonian (ISO)", "iso-8859-13 latin7"},
+    {28605, "Latin 9 (ISO)", "iso-8859-15 latin9"},
+    {kUtf8CodePage, "Unicode (UTF-8)", "utf-8"},
 };
 
 }  // namespace
 
 std::span<const RecodableCodePage> RecodableCodePages() { return kRecodablePages; }
+
+namespace {
+
+// Names compare without case and without the hyphens, underscores and spaces
+// people write them with or without: ISO_8859-1, iso8859-1, Latin-1.
+std::string Canonical(std::string_view name) {
+  std::string canonical;
+  for (char c : name) {
+    if (c == '-' || c == '_' || c == ' ') continue;
+    canonical += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return canonical;
+}
+
+bool HasAlias(const RecodableCodePage& page, const std::string& canonical) {
+  std::string_view aliases = page.aliases;
+  while (!aliases.empty()) {
+    std::size_t end = std::min(aliases.find(' '), aliases.size());
+    if (Canonical(aliases.substr(0, end)) == canonical) return true;
+    aliases.remove_prefix(std::min(end + 1, aliases.size()));
+  }
+  return false;
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 5 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::optional<unsigned> RecodableCodePageNamed(std::string_view name) {
+  if (IsNumber(name)) {
+    const auto number = static_cast<unsigned>(std::stoul(std::string(name)));
+    if (IsRecodableCodePage(number)) return number;
+    return std::nullopt;
+  }
+  const std::string canonical = Canonical(name);
+  for (const RecodableCodePage& page : kRecodablePages) {
+    if (HasAlias(page, canonical)) return page.number;
+  }
+  return std::nullopt;
+}
 
 bool IsRecodableCodePage(unsigned page) {
   return std::any_of(std::begin(kRecodablePages), std::end(kRecodablePages),
