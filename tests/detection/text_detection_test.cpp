@@ -33,7 +33,11 @@ const Paragraph kParagraphs[] = {
     {"German",
      u"Über die Brücke gehen täglich viele Fußgänger, während die Straßenbahn wieder "
      u"größere Verspätungen hat und niemand weiß, warum.",
-     {850, 1252}},
+     {850, 1252, 28591}},
+    {"Portuguese",
+     u"A viagem de comboio até à aldeia demorou três horas, mas a paisagem não deixou "
+     u"ninguém indiferente.",
+     {860, 850, 1252}},
     {"Polish",
      u"Każdego wieczoru spędzamy czas przy ognisku, słuchając opowieści o dawnych "
      u"czasach i jedząc pieczone ziemniaki.",
@@ -41,7 +45,7 @@ const Paragraph kParagraphs[] = {
     {"Russian",
      u"Сегодня утром мы долго гуляли по старому парку, а потом пили горячий чай с "
      u"вареньем и говорили о будущем.",
-     {866, 1251, 855}},
+     {866, 1251, 855, 20866, 28595}},
     {"Greek",
      u"Το πρωί περπατήσαμε στην παραλία και μετά καθίσαμε σε ένα μικρό καφενείο για "
      u"να πιούμε καφέ.",
@@ -50,6 +54,14 @@ const Paragraph kParagraphs[] = {
      u"Bugün hava çok güzel olduğu için çocuklarla birlikte sahilde uzun bir yürüyüş "
      u"yaptık ve dondurma yedik.",
      {857, 1254}},
+    {"Lithuanian",
+     u"Šiandien rytą ėjome per senamiestį, o vakare žiūrėjome filmą su draugais ir "
+     u"valgėme cepelinus.",
+     {775, 1257}},
+    {"Arabic",
+     u"ذهبنا صباح اليوم إلى السوق واشترينا الخبز والخضار الطازجة ثم جلسنا في المقهى.",
+     {720, 1256}},
+    {"Thai", u"เมื่อเช้านี้เราไปตลาดเพื่อซื้อผักสดและขนมปัง แล้วนั่งดื่มกาแฟที่ร้านเล็กๆ", {874}},
     {"Hebrew",
      u"הבוקר הלכנו לשוק לקנות ירקות טריים, לחם חם וגבינה, ואחר כך ישבנו בבית קפה קטן.",
      {862, 1255}},
