@@ -3,10 +3,8 @@
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
 
-namespace {
-
-void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, Direction direction,
-                std::size_t buffer_size) {
+void ConvertFileOfRun(BatchRunControls& controls, int index, std::string_view prefix,
+                      Direction direction, std::size_t buffer_size) {
   const std::string file = controls.FileAt(index);
   ConversionOptions options;
   options.buffer_size = buffer_size;
@@ -24,8 +22,6 @@ void ConvertOne(BatchRunControls& controls, int index, std::string_view prefix, 
   }
 }
 
-}  // namespace
-
 std::string ConvertingStatus(int number, int count) {
   return "Converting " + std::to_string(number) + " file of " + std::to_string(count);
 }
@@ -39,7 +35,7 @@ void RunBatchConversion(BatchRunControls& controls, std::size_t buffer_size) {
   const std::string_view prefix = ResultPrefix(direction);
   for (int i = 0; i < count; ++i) {
     controls.SetStatus(ConvertingStatus(i + 1, count));
-    ConvertOne(controls, i, prefix, direction, buffer_size);
+    ConvertFileOfRun(controls, i, prefix, direction, buffer_size);
     controls.StepProgress();
   }
   controls.SetStatus(kWorkCompleteStatus);

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "conversion/code_page_choice.h"
+#include "conversion/direction.h"
 #include "conversion/dropped_input.h"
 #include "conversion/text_file.h"
 
@@ -59,6 +61,11 @@ class BatchRunControls {
 std::string ConvertingStatus(int number, int count);
 
 inline constexpr const char* kWorkCompleteStatus = "Work complete";
+
+// Converts the `index`-th selected file, with the run's prefix and direction:
+// one step of RunBatchConversion, for a caller that goes on past failures.
+void ConvertFileOfRun(BatchRunControls& controls, int index, std::string_view prefix,
+                      Direction direction, std::size_t buffer_size = kTextBlockSize);
 
 // Converts every selected file in order, stepping the progress bar after each
 // and ending with "Work complete". The first failure leaves as EInOutError

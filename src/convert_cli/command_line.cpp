@@ -31,6 +31,13 @@ const char* const kUsageText =
     "                         line rules would drop text, with no result;\n"
     "                         without it such a character becomes a\n"
     "                         look-alike or '?'\n"
+    "  -r, --recursive        convert the files in each FILE that is a folder and\n"
+    "                         in the folders below it, in sorted order; links,\n"
+    "                         devices, binary and UTF-16 files and files named\n"
+    "                         like a result are passed over, each with a note\n"
+    "  --force                convert files found that way that look binary too\n"
+    "  --keep-going           go on past a file that fails; exit 1 at the end\n"
+    "  --dry-run              say what each file would become; write nothing\n"
     "  --detect               print the code page each FILE is written in, one\n"
     "                         line each: \"FILE: PAGE NAME, ...\", PAGE being a\n"
     "                         number (65001 for UTF-8), ascii or binary\n"
@@ -115,6 +122,14 @@ CommandLine Reader::Read() {
       command_.strict = true;
     } else if (argument == "--detect") {
       detect_ = true;
+    } else if (argument == "-r" || argument == "--recursive") {
+      command_.recursive = true;
+    } else if (argument == "--force") {
+      command_.force = true;
+    } else if (argument == "--keep-going") {
+      command_.keep_going = true;
+    } else if (argument == "--dry-run") {
+      command_.dry_run = true;
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }

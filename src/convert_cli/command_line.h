@@ -31,6 +31,12 @@ struct CommandLine {
   std::optional<unsigned> oem_code_page;
   std::optional<unsigned> ansi_code_page;
   bool strict = false;
+  // Folders: their files are walked (-r); binary files converted all the
+  // same; failed files passed over; nothing written, only said.
+  bool recursive = false;
+  bool force = false;
+  bool keep_going = false;
+  bool dry_run = false;
   std::string error;  // what is wrong, for kUsageError
 };
 

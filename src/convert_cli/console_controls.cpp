@@ -25,6 +25,7 @@ int ConsoleControls::FileCount() { return static_cast<int>(files_.size()); }
 // a status line left open, and standard input shows no share anyway.
 std::string ConsoleControls::FileAt(int index) {
   current_file_ = files_.at(static_cast<std::size_t>(index));
+  files_started_ = index + 1;
   if (current_file_ == kStandardStreams) EndStatusLine();
   return current_file_;
 }

@@ -26,6 +26,8 @@ class ConsoleControls : public BatchRunControls,
 
   // The file the run took up last: the one that failed, when the run fails.
   const std::string& CurrentFile() const { return current_file_; }
+  // How many files the run has taken up, the current one included.
+  int FilesStarted() const { return files_started_; }
 
   int FileCount() override;
   std::string FileAt(int index) override;
@@ -63,6 +65,7 @@ class ConsoleControls : public BatchRunControls,
   CodePageChoice detected_choice_;
   std::string held_input_;
   std::string current_file_;
+  int files_started_ = 0;
   std::string status_text_;
   std::string shown_text_;
   std::chrono::steady_clock::time_point status_time_;

@@ -5,13 +5,16 @@
 #include <optional>
 
 #include "conversion/batch_run.h"
+#include "conversion/direction.h"
 #include "conversion/error_text.h"
 #include "conversion/file_sample.h"
 #include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/console_controls.h"
+#include "convert_cli/console_run.h"
 #include "convert_cli/detection_report.h"
 #include "convert_cli/error_meaning.h"
+#include "convert_cli/file_walk.h"
 #include "convert_cli/printable_name.h"
 #include "detection/text_detection.h"
 #include "platform/code_page.h"
@@ -45,42 +48,23 @@ std::string UnrecodablePageError(const CodePageChoice& choice) {
   return {};
 }
 
-// The file named is the one the failure is about: the result, when
-// creating or writing the result failed.
-int ConversionFailed(ConsoleControls& controls, const std::string& file, const std::string& message,
-                     std::ostream& err) {
-  controls.EndStatusLine();
-  err << kProgramName << ": " << PrintableName(file) << ": " << ErrorBoxText(message) << std::endl;
-  return kExitConversionFailed;
-}
-
-int Convert(const CommandLine& command, const CodePageChoice* choice, std::ostream& err,
-            bool err_is_terminal) {
-  ConsoleControls controls(command.files, static_cast<int>(command.direction), err, err_is_terminal,
-                           choice);
-  try {
-    RunBatchConversion(controls, kCommandLineBufferSize);
-    controls.EndStatusLine();
-    return kExitSuccess;
-  } catch (const EInOutError& failure) {
-    const std::string& file = failure.File().empty() ? controls.CurrentFile() : failure.File();
-    return ConversionFailed(controls, file, MessageWithMeaning(failure.ErrorCode()), err);
-  } catch (const std::exception& failure) {
-    return ConversionFailed(controls, controls.CurrentFile(), failure.what(), err);
-  }
-}
-
 int UsageError(const std::string& error, std::ostream& err) {
   err << kProgramName << ": " << error << '\n' << kUsageText;
   return kExitUsageError;
 }
 
-int ConvertWithChoice(const CommandLine& command, std::ostream& err, bool err_is_terminal) {
+int ConvertWithChoice(const CommandLine& command, std::ostream& out, std::ostream& err,
+                      bool err_is_terminal) {
   const std::optional<CodePageChoice> choice = ChoiceOf(command);
-  if (!choice) return Convert(command, nullptr, err, err_is_terminal);
-  std::string error = UnrecodablePageError(*choice);
-  if (!error.empty()) return UsageError(error, err);
-  return Convert(command, &*choice, err, err_is_terminal);
+  if (choice) {
+    std::string error = UnrecodablePageError(*choice);
+    if (!error.empty()) return UsageError(error, err);
+  }
+  const FileWalk walk = WalkArguments(
+      command.files, {command.recursive, command.force, ResultPrefix(command.direction)});
+  if (!walk.usage_error.empty()) return UsageError(walk.usage_error, err);
+  return RunConsoleConversion(command, walk, choice ? &*choice : nullptr, out, err,
+                              err_is_terminal);
 }
 
 // Every FILE is looked at, whatever fails: a report, not a conversion.
@@ -140,5 +124,5 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
     case CommandAction::kConvert:
       break;
   }
-  return ConvertWithChoice(command, err, err_is_terminal);
+  return ConvertWithChoice(command, out, err, err_is_terminal);
 }

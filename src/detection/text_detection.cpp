@@ -27,6 +27,8 @@ unsigned UnmarkedUtf16Page(std::string_view bytes) {
   return 0;
 }
 
+}  // namespace
+
 // As dos2unix judges: a NUL, or more control characters than text has. TAB,
 // LF, VT, FF, CR, Ctrl+Z (DOS's end-of-file mark) and ESC (colours) are text.
 bool LooksBinary(std::string_view bytes) {
@@ -40,6 +42,14 @@ bool LooksBinary(std::string_view bytes) {
   }
   return controls * 100 > bytes.size();
 }
+
+unsigned Utf16PageOf(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LeMark)) return kUtf16LeCodePage;
+  if (bytes.starts_with(kUtf16BeMark)) return kUtf16BeCodePage;
+  return UnmarkedUtf16Page(bytes);
+}
+
+namespace {
 
 bool HasHighBytes(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });

@@ -42,6 +42,12 @@ inline constexpr std::size_t kDetectionSampleSize = 1 << 20;
 // `system_pages` wins, else the more usual page.
 TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages);
 
+// The quick part of DetectText, for deciding what to convert at all: the
+// UTF-16 page `bytes` show by a byte order mark or by their zero bytes, 0 for
+// none; and whether they look binary (a NUL, or many control characters).
+unsigned Utf16PageOf(std::string_view bytes);
+bool LooksBinary(std::string_view bytes);
+
 // Whether `bytes` are valid UTF-8; where `may_be_cut`, as a sample of a
 // longer file may be, a last sequence cut short counts as valid.
 bool IsValidUtf8(std::string_view bytes, bool may_be_cut);

@@ -91,7 +91,9 @@ TEST(ConvertCommand, ConvertsEveryFileAndReportsEachStep) {
   WriteFileBytes(folder.File("b.txt"), "two");
   Outcome outcome = RunCommand({"--ansi-to-oem", folder.File("a.txt"), folder.File("b.txt")});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.err, "Converting 1 file of 2\nConverting 2 file of 2\nWork complete\n");
+  EXPECT_EQ(outcome.err,
+            "Converting 1 file of 2\nConverting 2 file of 2\nWork complete\n"
+            "trelvane-convert: 2 converted\n");
   EXPECT_EQ(ReadFileBytes(folder.File("OEM_a.txt")), "one\r\n");
   EXPECT_EQ(ReadFileBytes(folder.File("OEM_b.txt")), "two\r\n");
 }
@@ -103,8 +105,10 @@ TEST(ConvertCommand, StopsAtTheFirstFailureKeepingEarlierResults) {
   const std::string missing = folder.File("b.txt");
   Outcome outcome = RunCommand({folder.File("a.txt"), missing, folder.File("c.txt")});
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.err, "Converting 1 file of 3\nConverting 2 file of 3\ntrelvane-convert: " +
-                             missing + ": File not found.\n");
+  EXPECT_EQ(outcome.err,
+            "Converting 1 file of 3\nConverting 2 file of 3\ntrelvane-convert: " + missing +
+                ": File not found.\ntrelvane-convert: 1 converted, 1 failed, 1 not "
+                "started\n");
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_a.txt")), "one\r\n");
   EXPECT_FALSE(FileExists(folder.File("ANSI_c.txt")));
 }
@@ -120,7 +124,7 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
             "Converting 1 file of 1\nWork complete\n");
   EXPECT_EQ(RunCommand({folder.File("a.txt"), missing}, true).err,
             "Converting 1 file of 2\nConverting 2 file of 2\ntrelvane-convert: " + missing +
-                ": File not found.\n");
+                ": File not found.\ntrelvane-convert: 1 converted, 1 failed\n");
 }
 
 TEST(ConsoleControls, StandardOutputStartsOnALineOfItsOwn) {
@@ -202,7 +206,7 @@ TEST(ConvertCommand, StrictStopsAtTheFirstLossyFile) {
   EXPECT_EQ(outcome.err, "Converting 1 file of 3\nConverting 2 file of 3\ntrelvane-convert: " +
                              folder.File("b.txt") +
                              ": line 2, column 2: U+20AC has no exact counterpart in code page "
-                             "866.\n");
+                             "866.\ntrelvane-convert: 1 converted, 1 failed, 1 not started\n");
   EXPECT_EQ(ReadFileBytes(folder.File("OEM_a.txt")), "\x86\r\n");
   EXPECT_FALSE(FileExists(folder.File("OEM_b.txt")));
   EXPECT_FALSE(FileExists(folder.File("OEM_c.txt")));
@@ -372,7 +376,8 @@ TEST(ConvertCommand, AutoDetectsEachFilesPage) {
                              ": read as 866 Cyrillic (DOS), Russian, sure\nConverting 2 file of "
                              "2\ntrelvane-convert: " +
                              folder.File("win.txt") +
-                             ": read as 1251 Cyrillic (Windows), Russian, sure\nWork complete\n");
+                             ": read as 1251 Cyrillic (Windows), Russian, sure\nWork "
+                             "complete\ntrelvane-convert: 2 converted\n");
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_dos.txt")), kRussianUtf8);
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_win.txt")), kRussianUtf8);
 }

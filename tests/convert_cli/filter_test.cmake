@@ -66,7 +66,7 @@ elseif(CASE STREQUAL "same_as_file")
   # CR is left out.
   set(cr_note "warning: 1 lone CR is dropped, joining the text on either side: only LF and CR LF end a line\n")
   expect_equal("standard error" "${err}"
-    "Converting 1 file of 3\ntrelvane-convert: a.txt: ${cr_note}Converting 2 file of 3\ntrelvane-convert: -: ${cr_note}Converting 3 file of 3\ntrelvane-convert: b.txt: File not found.\n")
+    "Converting 1 file of 3\ntrelvane-convert: a.txt: ${cr_note}Converting 2 file of 3\ntrelvane-convert: -: ${cr_note}Converting 3 file of 3\ntrelvane-convert: b.txt: File not found.\ntrelvane-convert: 2 converted, 1 failed\n")
   file(READ "${FOLDER}/ANSI_a.txt" from_file HEX)
   file(READ "${FOLDER}/out.txt" from_pipe HEX)
   expect_equal("standard output" "${from_pipe}" "${from_file}")

@@ -1,0 +1,100 @@
+#include "convert_cli/file_walk.h"
+
+#include <algorithm>
+
+#include "conversion/file_sample.h"
+#include "conversion/in_out_error.h"
+#include "convert_cli/command_line.h"
+#include "detection/text_detection.h"
+#include "platform/folder.h"
+#include "platform/path.h"
+
+namespace {
+
+class Walker {
+ public:
+  Walker(const WalkRules& rules, FileWalk& walk) : rules_(rules), walk_(walk) {}
+  void Folder(const std::string& path);
+
+ private:
+  void Entry(const std::string& path, const platform::FolderEntry& entry);
+  void File(const std::string& path, std::string_view name);
+  void Skip(const std::string& path, std::string reason) {
+    walk_.skipped.push_back({path, std::move(reason)});
+  }
+
+  const WalkRules& rules_;
+  FileWalk& walk_;
+};
+
+// Sorted by name, byte for byte, so that a run goes the same way every time.
+void Walker::Folder(const std::string& path) {
+  std::vector<platform::FolderEntry> entries;
+  if (platform::OsError error = platform::ListFolder(path.c_str(), &entries)) {
+    Skip(path, "unreadable folder (" + IoErrorMessage(error) + ")");
+    return;
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  for (const platform::FolderEntry& entry : entries) {
+    Entry(platform::PathInFolder(path, entry.name), entry);
+  }
+}
+
+void Walker::Entry(const std::string& path, const platform::FolderEntry& entry) {
+  switch (entry.kind) {
+    case platform::EntryKind::kFolder:
+      Folder(path);
+      return;
+    case platform::EntryKind::kLink:
+      Skip(path, "symbolic link");
+      return;
+    case platform::EntryKind::kOther:
+      Skip(path, "not a regular file");
+      return;
+    case platform::EntryKind::kFile:
+      File(path, entry.name);
+      return;
+  }
+}
+
+// A file that cannot be read is taken all the same: its conversion then
+// says what is wrong with it.
+void Walker::File(const std::string& path, std::string_view name) {
+  if (!rules_.result_prefix.empty() && name.starts_with(rules_.result_prefix)) {
+    Skip(path, "named like a result");
+    return;
+  }
+  try {
+    const std::string sample = ReadFileSample(path, false, kBinaryCheckSize);
+    if (Utf16PageOf(sample) != 0) return Skip(path, "UTF-16");
+    if (!rules_.force && LooksBinary(sample)) return Skip(path, "binary");
+  } catch (const EInOutError&) {
+  }
+  walk_.files.push_back(path);
+}
+
+bool IsFolder(const std::string& argument) {
+  platform::EntryKind kind{};
+  return argument != kStandardStreams &&
+         platform::KindOfPath(argument.c_str(), &kind) == platform::kSuccess &&
+         kind == platform::EntryKind::kFolder;
+}
+
+}  // namespace
+
+FileWalk WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules) {
+  FileWalk walk;
+  Walker walker(rules, walk);
+  for (const std::string& argument : arguments) {
+    if (!IsFolder(argument)) {
+      walk.files.push_back(argument);
+    } else if (rules.recursive) {
+      walker.Folder(argument);
+    } else {
+      walk.usage_error = argument + " is a folder; convert the files in it with --recursive";
+      return walk;
+    }
+  }
+  return walk;
+}

@@ -1,0 +1,133 @@
+// trelvane-convert over whole folders: what it takes, what it passes over,
+// and runs that go on past failures or only say what they would do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convert_cli/convert_command.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunCommand(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  int exit_code = RunConvertCommand(arguments, out, err);
+  return {exit_code, out.str(), err.str()};
+}
+
+// A folder of text, a subfolder, an earlier result, a binary file and a
+// UTF-16 one.
+std::string MakeTree(const TempFolder& folder) {
+  const std::string root = folder.File("old");
+  fs::create_directories(fs::path(root) / "sub");
+  WriteFileBytes((fs::path(root) / "b.txt").string(), "bee\n");
+  WriteFileBytes((fs::path(root) / "a.txt").string(), "ay\n");
+  WriteFileBytes((fs::path(root) / "sub" / "c.txt").string(), "sea\n");
+  WriteFileBytes((fs::path(root) / "ANSI_z.txt").string(), "an earlier result\r\n");
+  WriteFileBytes((fs::path(root) / "data.bin").string(), std::string("\x7F"
+                                                                     "ELF\0\0\0",
+                                                                     7));
+  WriteFileBytes((fs::path(root) / "wide.txt").string(), std::string("\xFF\xFEh\0", 4));
+  return root;
+}
+
+std::string In(const std::string& root, const std::string& name) {
+  return (fs::path(root) / name).string();
+}
+
+TEST(FolderRun, RecursiveConvertsTheTextFilesInSortedOrder) {
+  TempFolder folder;
+  const std::string root = MakeTree(folder);
+  Outcome outcome = RunCommand({"-r", root});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  const std::string note = "trelvane-convert: ";
+  EXPECT_EQ(outcome.err,
+            note + In(root, "ANSI_z.txt") + ": skipped: named like a result\n" + note +
+                In(root, "data.bin") + ": skipped: binary\n" + note + In(root, "wide.txt") +
+                ": skipped: UTF-16\nConverting 1 file of 3\nConverting 2 file of 3\nConverting 3 "
+                "file of 3\nWork complete\n" +
+                note + "3 converted, 3 skipped (1 UTF-16, 1 binary, 1 named like a result)\n");
+  EXPECT_EQ(ReadFileBytes(In(root, "ANSI_a.txt")), "ay\r\n");
+  EXPECT_EQ(ReadFileBytes(In(root, "ANSI_b.txt")), "bee\r\n");
+  EXPECT_EQ(ReadFileBytes(In(root, (fs::path("sub") / "ANSI_c.txt").string())), "sea\r\n");
+  EXPECT_EQ(ReadFileBytes(In(root, "ANSI_z.txt")), "an earlier result\r\n");
+  EXPECT_FALSE(FileExists(In(root, "ANSI_data.bin")));
+
+  // Run again, the results just written are results, never sources.
+  EXPECT_EQ(RunCommand({"-r", root}).exit_code, 0);
+  EXPECT_FALSE(FileExists(In(root, "ANSI_ANSI_a.txt")));
+  EXPECT_EQ(RunCommand({"-r", "--force", root}).exit_code, 0);
+  EXPECT_TRUE(FileExists(In(root, "ANSI_data.bin")));
+}
+
+TEST(FolderRun, AFolderWithoutRecursiveIsAUsageError) {
+  TempFolder folder;
+  const std::string root = MakeTree(folder);
+  Outcome outcome = RunCommand({root});
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_NE(outcome.err.find("is a folder; convert the files in it with --recursive"),
+            std::string::npos);
+  EXPECT_FALSE(FileExists(In(root, "ANSI_a.txt")));
+}
+
+// Links are not followed, and what is no file is passed over, where the
+// system lets the test make them.
+TEST(FolderRun, LinksAreNotFollowed) {
+  TempFolder folder;
+  const std::string root = folder.File("tree");
+  const std::string outside = folder.File("outside.txt");
+  fs::create_directory(root);
+  WriteFileBytes(outside, "not in the tree\n");
+  std::error_code error;
+  fs::create_symlink(outside, In(root, "link.txt"), error);
+  if (error || !fs::is_symlink(In(root, "link.txt"))) GTEST_SKIP() << "no symbolic links here";
+  Outcome outcome = RunCommand({"-r", root});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_NE(outcome.err.find("link.txt: skipped: symbolic link"), std::string::npos);
+  EXPECT_FALSE(FileExists(folder.File("ANSI_outside.txt")));
+  EXPECT_FALSE(FileExists(In(root, "ANSI_link.txt")));
+}
+
+// Every file is tried; the failures are reported, and the run exits 1
+// without "Work complete".
+TEST(FolderRun, KeepGoingGoesPastFailures) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "ay\n");
+  WriteFileBytes(folder.File("c.txt"), "sea\n");
+  const std::string missing = folder.File("b.txt");
+  Outcome outcome =
+      RunCommand({"--keep-going", folder.File("a.txt"), missing, folder.File("c.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.err,
+            "Converting 1 file of 3\nConverting 2 file of 3\ntrelvane-convert: " + missing +
+                ": File not found.\nConverting 3 file of 3\ntrelvane-convert: 2 "
+                "converted, 1 failed\n");
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_c.txt")), "sea\r\n");
+}
+
+TEST(FolderRun, DryRunSaysWhatEachFileWouldBecomeAndWritesNothing) {
+  TempFolder folder;
+  const std::string root = MakeTree(folder);
+  Outcome outcome = RunCommand({"--dry-run", "--ansi-to-oem", "-r", root});
+  EXPECT_EQ(outcome.exit_code, 0);
+  // ANSI_z.txt is no result of ANSI -> OEM: it is a source like the others.
+  EXPECT_EQ(outcome.out, In(root, "ANSI_z.txt") + " -> " + In(root, "OEM_ANSI_z.txt") + "\n" +
+                             In(root, "a.txt") + " -> " + In(root, "OEM_a.txt") + "\n" +
+                             In(root, "b.txt") + " -> " + In(root, "OEM_b.txt") + "\n" +
+                             In(root, (fs::path("sub") / "c.txt").string()) + " -> " +
+                             In(root, (fs::path("sub") / "OEM_c.txt").string()) + "\n");
+  EXPECT_FALSE(FileExists(In(root, "OEM_a.txt")));
+}
+
+}  // namespace
