@@ -14,6 +14,10 @@ void ConvertFileOfRun(BatchRunControls& controls, int index, std::string_view pr
   options.refuse_utf16 = controls.RefusesUtf16();
   const std::string held = controls.TakeHeldInput();
   options.held_input = held;
+  const std::string result_path = controls.ResultPathOf(file);
+  options.result_path = result_path;
+  options.keep_owner = controls.KeepsOwner();
+  options.keep_date = controls.KeepsDate();
   if (controls.IsStandardStreams(file)) {
     ConvertStandardStreams(direction, options);
   } else {

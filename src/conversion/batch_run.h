@@ -48,6 +48,13 @@ class BatchRunControls {
   // file, to be converted first.
   virtual std::string TakeHeldInput() { return {}; }
 
+  // Where the current file's result goes, empty for beside it with the
+  // prefix; and whether it keeps the source's owner and permissions exactly,
+  // and its modification time. The window's results are beside their sources.
+  virtual std::string ResultPathOf(const std::string& /*file*/) { return {}; }
+  virtual bool KeepsOwner() { return false; }
+  virtual bool KeepsDate() { return false; }
+
   // When each result takes its name: the window's results stand under it
   // from the moment they are created.
   virtual ResultNaming ResultsNamed() { return ResultNaming::kWhenCreated; }

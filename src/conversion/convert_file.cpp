@@ -100,12 +100,16 @@ constexpr std::string_view kStandardStreamName = "-";
 void ConvertTextFile(std::string_view source_path, std::string_view prefix, Direction direction,
                      const ConversionOptions& options) {
   TextFile source(source_path, options.buffer_size);
-  TextFile result(ResultPath(source_path, prefix), options.buffer_size);
+  TextFile result(options.result_path.empty() ? ResultPath(source_path, prefix)
+                                              : std::string(options.result_path),
+                  options.buffer_size);
   source.OpenForInput();
   source.ReportReading(options.progress);
   PrepareSource(source, direction, options);
   result.OpenForOutput(source, options.naming);
+  if (options.keep_owner) result.KeepOwnerAndPermissionsOf(source);
   CopyLinesKeepingNoUnfinishedResult(source, result, direction, options);
+  if (options.keep_date) result.KeepModificationTimeOf(source);
   source.Close();
   result.Close();
 }

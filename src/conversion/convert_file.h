@@ -30,6 +30,13 @@ struct ConversionOptions {
   bool refuse_utf16 = false;
   // Bytes already read from standard input, to be converted first.
   std::string_view held_input = {};
+  // Where the result goes instead of beside the source with the prefix: the
+  // source's own path, when it is converted in place.
+  std::string_view result_path = {};
+  // The result keeps the source's owner, group and permission bits exactly,
+  // or is refused; and its modification time.
+  bool keep_owner = false;
+  bool keep_date = false;
 };
 
 // Raised for a source this program cannot convert, such as UTF-16 text.

@@ -153,6 +153,15 @@ platform::OsError TextFile::WriteOutBuffer() {
   return count == 0 ? platform::kSuccess : platform::WriteToFile(handle_, buffer_.data(), count);
 }
 
+void TextFile::KeepOwnerAndPermissionsOf(const TextFile& model) {
+  CheckIo(platform::KeepOwnerAndPermissions(handle_, model.handle_), path_);
+}
+
+void TextFile::KeepModificationTimeOf(const TextFile& model) {
+  CheckIo(WriteOutBuffer(), path_);
+  CheckIo(platform::KeepModificationTime(handle_, model.handle_), path_);
+}
+
 // The last of the buffer goes out before the file takes its name, so that
 // under that name it is only ever complete.
 void TextFile::Close() {

@@ -118,6 +118,11 @@ class TextFile {
   // Ends the line with CR LF.
   void EndLine();
 
+  // An output converted in place keeps its source's owner, group and
+  // permission bits; with the date kept, the source's modification time is
+  // given once the rest of the buffer is written, so no write comes after.
+  void KeepOwnerAndPermissionsOf(const TextFile& model);
+  void KeepModificationTimeOf(const TextFile& model);
   // An output kept under a name of its own takes its path here, once all of
   // it is written.
   void Close();

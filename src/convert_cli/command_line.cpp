@@ -36,6 +36,12 @@ const char* const kUsageText =
     "                         devices, binary and UTF-16 files and files named\n"
     "                         like a result are passed over, each with a note\n"
     "  --force                convert files found that way that look binary too\n"
+    "  --in-place             replace each file by its result, written under a\n"
+    "                         name of its own first: owner, group and permission\n"
+    "                         bits kept (or the file refused), a failure leaving\n"
+    "                         the file as it was; a symbolic link is passed over\n"
+    "  --follow-symlinks      convert the file a symbolic link leads to instead\n"
+    "  --keep-date            give each result its source's modification time\n"
     "  --keep-going           go on past a file that fails; exit 1 at the end\n"
     "  --dry-run              say what each file would become; write nothing\n"
     "  --detect               print the code page each FILE is written in, one\n"
@@ -130,6 +136,12 @@ CommandLine Reader::Read() {
       command_.keep_going = true;
     } else if (argument == "--dry-run") {
       command_.dry_run = true;
+    } else if (argument == "--in-place") {
+      command_.in_place = true;
+    } else if (argument == "--keep-date") {
+      command_.keep_date = true;
+    } else if (argument == "--follow-symlinks") {
+      command_.follow_symlinks = true;
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }

@@ -37,6 +37,12 @@ struct CommandLine {
   bool force = false;
   bool keep_going = false;
   bool dry_run = false;
+  // Results replace their sources, keeping owner, group and permissions;
+  // results keep their sources' modification time; links to files are
+  // followed to the file.
+  bool in_place = false;
+  bool keep_date = false;
+  bool follow_symlinks = false;
   std::string error;  // what is wrong, for kUsageError
 };
 

@@ -44,6 +44,17 @@ class ConsoleControls : public BatchRunControls,
   // line names it.
   const CodePageChoice* ChosenCodePages() override;
   bool RefusesUtf16() override { return true; }
+  // Each result replaces its source, keeping its owner and permissions; and
+  // keeps its source's modification time.
+  void PlaceResults(bool in_place, bool keep_date) {
+    in_place_ = in_place;
+    keep_date_ = keep_date;
+  }
+  std::string ResultPathOf(const std::string& file) override {
+    return in_place_ ? file : std::string();
+  }
+  bool KeepsOwner() override { return in_place_; }
+  bool KeepsDate() override { return keep_date_; }
   std::string TakeHeldInput() override { return std::move(held_input_); }
   ResultNaming ResultsNamed() override { return ResultNaming::kWhenComplete; }
   DroppedInputListener* DroppedInputReport() override { return this; }
@@ -66,6 +77,8 @@ class ConsoleControls : public BatchRunControls,
   std::string held_input_;
   std::string current_file_;
   int files_started_ = 0;
+  bool in_place_ = false;
+  bool keep_date_ = false;
   std::string status_text_;
   std::string shown_text_;
   std::chrono::steady_clock::time_point status_time_;

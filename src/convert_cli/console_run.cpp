@@ -99,13 +99,16 @@ void ReportSummary(const Tally& tally, const FileWalk& walk, std::ostream& err) 
   err << '\n';
 }
 
+std::string WouldBecome(const std::string& file, const CommandLine& command) {
+  if (file == kStandardStreams) return "standard output";
+  if (command.in_place) return PrintableName(file) + " (in place)";
+  return PrintableName(ResultPath(file, ResultPrefix(command.direction)));
+}
+
 // What each file would become; nothing is read or written.
-int DryRun(const FileWalk& walk, Direction direction, std::ostream& out) {
+int DryRun(const FileWalk& walk, const CommandLine& command, std::ostream& out) {
   for (const std::string& file : walk.files) {
-    out << PrintableName(file) << " -> "
-        << (file == kStandardStreams ? std::string("standard output")
-                                     : PrintableName(ResultPath(file, ResultPrefix(direction))))
-        << '\n';
+    out << PrintableName(file) << " -> " << WouldBecome(file, command) << '\n';
   }
   return kExitSuccess;
 }
@@ -116,9 +119,10 @@ int RunConsoleConversion(const CommandLine& command, const FileWalk& walk,
                          const CodePageChoice* choice, std::ostream& out, std::ostream& err,
                          bool err_is_terminal) {
   ReportSkipped(walk, err);
-  if (command.dry_run) return DryRun(walk, command.direction, out);
+  if (command.dry_run) return DryRun(walk, command, out);
   ConsoleControls controls(walk.files, static_cast<int>(command.direction), err, err_is_terminal,
                            choice);
+  controls.PlaceResults(command.in_place, command.keep_date);
   const Tally tally = command.keep_going ? RunPastFailures(controls, command.direction, err)
                                          : RunUntilFailure(controls, err);
   if (walk.files.size() + walk.skipped.size() > 1) ReportSummary(tally, walk, err);

@@ -60,8 +60,15 @@ int ConvertWithChoice(const CommandLine& command, std::ostream& out, std::ostrea
     std::string error = UnrecodablePageError(*choice);
     if (!error.empty()) return UsageError(error, err);
   }
-  const FileWalk walk = WalkArguments(
-      command.files, {command.recursive, command.force, ResultPrefix(command.direction)});
+  WalkRules rules;
+  rules.recursive = command.recursive;
+  rules.force = command.force;
+  // In place, no file is a result of another, and a link would be replaced
+  // by a file rather than the file it leads to be converted.
+  rules.result_prefix = command.in_place ? "" : ResultPrefix(command.direction);
+  rules.follow_symlinks = command.follow_symlinks;
+  rules.skip_links_at_top = command.in_place;
+  const FileWalk walk = WalkArguments(command.files, rules);
   if (!walk.usage_error.empty()) return UsageError(walk.usage_error, err);
   return RunConsoleConversion(command, walk, choice ? &*choice : nullptr, out, err,
                               err_is_terminal);

@@ -32,6 +32,7 @@ constexpr Meaning kMeanings[] = {
     {206, "the path is longer than 259 bytes"},
     {223, "the file is too large"},
     {1117, "the device reported an I/O error"},
+    {1307, "its owner or group cannot be kept"},
     {1921, "too many symbolic links"},
 };
 

@@ -1,6 +1,7 @@
 #include "convert_cli/file_walk.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "conversion/file_sample.h"
 #include "conversion/in_out_error.h"
@@ -11,14 +12,24 @@
 
 namespace {
 
+platform::EntryKind KindOf(const std::string& path) {
+  platform::EntryKind kind = platform::EntryKind::kOther;
+  if (platform::KindOfPath(path.c_str(), &kind) != platform::kSuccess) {
+    return platform::EntryKind::kFile;  // missing: its conversion says so
+  }
+  return kind;
+}
+
 class Walker {
  public:
   Walker(const WalkRules& rules, FileWalk& walk) : rules_(rules), walk_(walk) {}
   void Folder(const std::string& path);
+  void Link(const std::string& path);
 
  private:
   void Entry(const std::string& path, const platform::FolderEntry& entry);
   void File(const std::string& path, std::string_view name);
+
   void Skip(const std::string& path, std::string reason) {
     walk_.skipped.push_back({path, std::move(reason)});
   }
@@ -47,7 +58,7 @@ void Walker::Entry(const std::string& path, const platform::FolderEntry& entry) 
       Folder(path);
       return;
     case platform::EntryKind::kLink:
-      Skip(path, "symbolic link");
+      Link(path);
       return;
     case platform::EntryKind::kOther:
       Skip(path, "not a regular file");
@@ -56,6 +67,19 @@ void Walker::Entry(const std::string& path, const platform::FolderEntry& entry) 
       File(path, entry.name);
       return;
   }
+}
+
+// Followed, a link stands for the file it leads to, wherever that is; a link
+// to a folder is never followed, so no walk goes round in a circle.
+void Walker::Link(const std::string& path) {
+  if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  if (error) return Skip(path, "broken symbolic link");
+  if (KindOf(target.string()) != platform::EntryKind::kFile) {
+    return Skip(path, "symbolic link to no file");
+  }
+  File(target.string(), target.filename().string());
 }
 
 // A file that cannot be read is taken all the same: its conversion then
@@ -87,7 +111,10 @@ FileWalk WalkArguments(const std::vector<std::string>& arguments, const WalkRule
   FileWalk walk;
   Walker walker(rules, walk);
   for (const std::string& argument : arguments) {
-    if (!IsFolder(argument)) {
+    if (rules.skip_links_at_top && argument != kStandardStreams &&
+        KindOf(argument) == platform::EntryKind::kLink) {
+      walker.Link(argument);
+    } else if (!IsFolder(argument)) {
       walk.files.push_back(argument);
     } else if (rules.recursive) {
       walker.Folder(argument);

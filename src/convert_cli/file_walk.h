@@ -23,6 +23,11 @@ struct WalkRules {
   bool force = false;
   // Files named like results of this run's direction are never sources.
   std::string_view result_prefix;
+  // A link to a file stands for the file; else it is passed over, at the top
+  // too where `links_at_top` are (a file converted in place would replace the
+  // link, not the file).
+  bool follow_symlinks = false;
+  bool skip_links_at_top = false;
 };
 
 // The files to convert: each argument that is no folder as it stands, and

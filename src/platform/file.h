@@ -42,6 +42,17 @@ OsError PutInPlace(FileHandle file, const std::string& temporary_path, const cha
 // its name.
 OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const char* path);
 
+// Gives the new `file` the owner, group and permission bits of the open file
+// `model` exactly, as a file converted in place keeps them. Where they
+// cannot be kept (another user's file, and the user not root), fails with
+// kErrorOwnerNotKept. Windows gives a new file its folder's permissions and
+// its creator as owner; nothing is done there.
+OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model);
+
+// Gives the open `file` the modification time of the open file `model`;
+// written to afterwards, it would change again.
+OsError KeepModificationTime(FileHandle file, FileHandle model);
+
 // From now on SIGINT, SIGTERM and SIGHUP first delete the replacements not
 // yet put in place, then end the program as they would have. On Windows
 // nothing needs doing: an unfinished replacement vanishes with the program.

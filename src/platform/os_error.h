@@ -18,5 +18,7 @@ inline constexpr OsError kErrorSharingViolation = 32;
 inline constexpr OsError kErrorBrokenPipe = 109;
 inline constexpr OsError kErrorDiskFull = 112;
 inline constexpr OsError kErrorFilenameTooLong = 206;
+// ERROR_INVALID_OWNER: the owner a file should keep cannot be given to it.
+inline constexpr OsError kErrorOwnerNotKept = 1307;
 
 }  // namespace platform

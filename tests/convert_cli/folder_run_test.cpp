@@ -2,6 +2,8 @@
 // and runs that go on past failures or only say what they would do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -128,6 +130,68 @@ TEST(FolderRun, DryRunSaysWhatEachFileWouldBecomeAndWritesNothing) {
                              In(root, (fs::path("sub") / "c.txt").string()) + " -> " +
                              In(root, (fs::path("sub") / "OEM_c.txt").string()) + "\n");
   EXPECT_FALSE(FileExists(In(root, "OEM_a.txt")));
+}
+
+// In place, a file is replaced by its result only once the result is
+// complete: a strict stop leaves it byte for byte as it was, and no
+// unfinished file beside it. Its date is kept when asked.
+TEST(InPlace, ReplacesTheFileOnlyWhenTheResultIsComplete) {
+  TempFolder folder;
+  const std::string good = folder.File("good.txt");
+  const std::string lossy = folder.File("lossy.txt");
+  WriteFileBytes(good, "caf\xC3\xA9\n");
+  WriteFileBytes(lossy, "ok\n\xE2\x82\xAC\n");  // the euro sign, which 437 lacks
+  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time(good, old_time);
+
+  Outcome outcome = RunCommand({"--in-place", "--keep-date", "-f", "utf-8", "-t", "437", good});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_EQ(ReadFileBytes(good), "caf\x82\r\n");
+  EXPECT_EQ(fs::last_write_time(good), old_time);
+
+  outcome = RunCommand({"--in-place", "--strict", "-f", "utf-8", "-t", "437", lossy});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(ReadFileBytes(lossy), "ok\n\xE2\x82\xAC\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"good.txt", "lossy.txt"}));
+}
+
+// A file with a second name is replaced under the name given: the other
+// name keeps the text as it was.
+TEST(InPlace, AnotherNameOfTheFileKeepsTheOldText) {
+  TempFolder folder;
+  const std::string file = folder.File("a.txt");
+  const std::string other = folder.File("b.txt");
+  WriteFileBytes(file, "one\n");
+  std::error_code error;
+  fs::create_hard_link(file, other, error);
+  if (error || !FileExists(other)) GTEST_SKIP() << "no hard links here";
+  EXPECT_EQ(RunCommand({"--in-place", file}).exit_code, 0);
+  EXPECT_EQ(ReadFileBytes(file), "one\r\n");
+  EXPECT_EQ(ReadFileBytes(other), "one\n");
+}
+
+// A link given to convert in place is passed over: replacing it would turn
+// the link into a file. Followed, the file it leads to is converted and the
+// link stays.
+TEST(InPlace, ALinkIsPassedOverUnlessFollowed) {
+  TempFolder folder;
+  const std::string target = folder.File("target.txt");
+  const std::string link = folder.File("link.txt");
+  WriteFileBytes(target, "one\n");
+  std::error_code error;
+  fs::create_symlink(target, link, error);
+  if (error || !fs::is_symlink(link)) GTEST_SKIP() << "no symbolic links here";
+  Outcome outcome = RunCommand({"--in-place", link});
+  EXPECT_NE(outcome.err.find("link.txt: skipped: symbolic link"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(target), "one\n");
+  EXPECT_EQ(RunCommand({"--in-place", "--follow-symlinks", link}).exit_code, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target), "one\r\n");
 }
 
 }  // namespace

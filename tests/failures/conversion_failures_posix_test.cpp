@@ -208,6 +208,58 @@ TEST(PosixResultTest, WhatAnotherUserPlantedUnderTheResultsNameIsReplaced) {
   }
 }
 
+// Converted in place, a file keeps its owner, group and permission bits
+// exactly, the umask notwithstanding; where they cannot be kept (another
+// user's file, converted by an ordinary user) it is refused and left as it
+// was, with no unfinished file beside it.
+TEST(PosixInPlaceTest, KeepsOwnerGroupAndPermissionsOrRefuses) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  struct Case {
+    const char* what;
+    uid_t owner;
+    bool converted_by_nobody;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"root converts nobody's file", kNobody, false, "converted"},
+      {"nobody converts root's file", 0, true, "failed 1307 I/O error 1307"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const std::string file = folder.File("a.txt");
+    WriteFileBytes(file, kSourceBytes);
+    ASSERT_EQ(chown(file.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0646), 0);
+
+    const std::string report = RunInChild([&] {
+      umask(022);
+      if (c.converted_by_nobody) {
+        if (std::string why = DropRoot(); !why.empty()) return why;
+      }
+      try {
+        ConvertTextFile(
+            file, "", kDirection,
+            {.naming = ResultNaming::kWhenComplete, .result_path = file, .keep_owner = true});
+        return std::string("converted");
+      } catch (const EInOutError& error) {
+        return "failed " + std::to_string(error.ErrorCode()) + " " + error.what();
+      }
+    });
+
+    EXPECT_EQ(report, c.report);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, c.owner);
+    EXPECT_EQ(status.st_gid, c.owner);
+    EXPECT_EQ(Octal(status.st_mode & 07777), "0646");
+    EXPECT_EQ(ReadFileBytes(file),
+              c.converted_by_nobody ? kSourceBytes : "first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  }
+}
+
 // The open-file limit stops either the source's open or the result's.
 TEST(PosixConversionFailureTest, OpenFileLimitIsTooManyOpenFiles) {
   struct Case {

@@ -126,6 +126,30 @@ OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const c
   return PutInPlace(file, temporary_path, path);
 }
 
+// fchmod after creating, as open() took the umask off the bits; the owner
+// only where it differs, so that an ordinary user's own file needs no
+// privilege.
+OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model) {
+  struct stat wanted {
+  }, made{};
+  const int fd = static_cast<int>(file);
+  if (fstat(static_cast<int>(model), &wanted) != 0 || fstat(fd, &made) != 0) {
+    return OsErrorFromErrno(errno, {});
+  }
+  if ((wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid) &&
+      fchown(fd, wanted.st_uid, wanted.st_gid) != 0) {
+    return errno == EPERM ? kErrorOwnerNotKept : OsErrorFromErrno(errno, {});
+  }
+  return fchmod(fd, wanted.st_mode & 07777) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
+}
+
+OsError KeepModificationTime(FileHandle file, FileHandle model) {
+  struct stat wanted {};
+  if (fstat(static_cast<int>(model), &wanted) != 0) return OsErrorFromErrno(errno, {});
+  const timespec times[2] = {wanted.st_atim, wanted.st_mtim};
+  return futimens(static_cast<int>(file), times) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
+}
+
 // A signal the program was started to ignore (nohup) stays ignored.
 void DeleteUnfinishedFilesOnInterrupt() {
   for (int signal_number : kInterruptSignals) {

@@ -150,6 +150,14 @@ OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const c
   return error != kSuccess ? error : close_error;
 }
 
+OsError KeepOwnerAndPermissions(FileHandle /*file*/, FileHandle /*model*/) { return kSuccess; }
+
+OsError KeepModificationTime(FileHandle file, FileHandle model) {
+  FILETIME written{};
+  if (!GetFileTime(ToHandle(model), nullptr, nullptr, &written)) return GetLastError();
+  return SetFileTime(ToHandle(file), nullptr, nullptr, &written) ? kSuccess : GetLastError();
+}
+
 void DeleteUnfinishedFilesOnInterrupt() {}
 
 }  // namespace platform
