@@ -41,6 +41,9 @@ const char* const kUsageText =
     "                         bits kept (or the file refused), a failure leaving\n"
     "                         the file as it was; a symbolic link is passed over\n"
     "  --follow-symlinks      convert the file a symbolic link leads to instead\n"
+    "  --output-dir DIR       write each result into DIR under its source's name,\n"
+    "                         in the folders it was found in below a FILE folder;\n"
+    "                         the folders are made as needed\n"
     "  --keep-date            give each result its source's modification time\n"
     "  --keep-going           go on past a file that fails; exit 1 at the end\n"
     "  --dry-run              say what each file would become; write nothing\n"
@@ -142,6 +145,11 @@ CommandLine Reader::Read() {
       command_.keep_date = true;
     } else if (argument == "--follow-symlinks") {
       command_.follow_symlinks = true;
+    } else if (argument.starts_with("--output-dir=")) {
+      command_.output_folder = argument.substr(std::string_view("--output-dir=").size());
+    } else if (argument == "--output-dir") {
+      if (i + 1 == arguments_.size()) return UsageError("--output-dir needs a folder");
+      command_.output_folder = arguments_[++i];
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }
@@ -225,6 +233,9 @@ bool Reader::PlaceSourceAndTarget() {
 
 CommandLine Reader::Finish() {
   command_.direction = direction_.value_or(Direction::kOemToAnsi);
+  if (command_.in_place && !command_.output_folder.empty()) {
+    return UsageError("--in-place and --output-dir exclude each other");
+  }
   if (!PlaceSourceAndTarget()) return UsageError(error_);
   if (printing_) {
     command_.action = *printing_;

@@ -43,6 +43,9 @@ struct CommandLine {
   bool in_place = false;
   bool keep_date = false;
   bool follow_symlinks = false;
+  // Where results go, named as their sources, below it as below the folder
+  // they were found in; empty for beside their sources.
+  std::string output_folder;
   std::string error;  // what is wrong, for kUsageError
 };
 

@@ -1,5 +1,7 @@
 #include "convert_cli/console_controls.h"
 
+#include <filesystem>
+
 #include "conversion/convert_file.h"
 #include "conversion/file_sample.h"
 #include "convert_cli/convert_command.h"
@@ -100,4 +102,20 @@ unsigned ConsoleControls::DetectSourcePage() {
       break;
   }
   return detection.page;
+}
+
+// The folders of an output folder are made as the files come; a result that
+// would land on its own source is refused, as in-place conversion is asked
+// for by name.
+std::string ConsoleControls::ResultPathOf(const std::string& file) {
+  if (in_place_) return file;
+  if (output_folder_.empty() || file == kStandardStreams) return {};
+  const std::filesystem::path result = std::filesystem::path(output_folder_) /
+                                       below_.at(static_cast<std::size_t>(files_started_ - 1));
+  std::filesystem::create_directories(result.parent_path());
+  std::error_code error;
+  if (std::filesystem::equivalent(file, result, error)) {
+    throw UnsupportedTextError("its result would replace it; use --in-place for that");
+  }
+  return result.string();
 }

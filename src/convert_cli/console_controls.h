@@ -50,9 +50,12 @@ class ConsoleControls : public BatchRunControls,
     in_place_ = in_place;
     keep_date_ = keep_date;
   }
-  std::string ResultPathOf(const std::string& file) override {
-    return in_place_ ? file : std::string();
+  // Or into `folder`, each file at its path `below[i]` there.
+  void PlaceResultsIn(std::string folder, std::vector<std::string> below) {
+    output_folder_ = std::move(folder);
+    below_ = std::move(below);
   }
+  std::string ResultPathOf(const std::string& file) override;
   bool KeepsOwner() override { return in_place_; }
   bool KeepsDate() override { return keep_date_; }
   std::string TakeHeldInput() override { return std::move(held_input_); }
@@ -79,6 +82,8 @@ class ConsoleControls : public BatchRunControls,
   int files_started_ = 0;
   bool in_place_ = false;
   bool keep_date_ = false;
+  std::string output_folder_;
+  std::vector<std::string> below_;
   std::string status_text_;
   std::string shown_text_;
   std::chrono::steady_clock::time_point status_time_;

@@ -1,6 +1,7 @@
 #include "convert_cli/console_run.h"
 
 #include <exception>
+#include <filesystem>
 #include <map>
 
 #include "conversion/batch_run.h"
@@ -99,16 +100,21 @@ void ReportSummary(const Tally& tally, const FileWalk& walk, std::ostream& err) 
   err << '\n';
 }
 
-std::string WouldBecome(const std::string& file, const CommandLine& command) {
+std::string WouldBecome(const std::string& file, const CommandLine& command, const FileWalk& walk) {
   if (file == kStandardStreams) return "standard output";
   if (command.in_place) return PrintableName(file) + " (in place)";
+  if (!command.output_folder.empty()) {
+    const std::size_t index = static_cast<std::size_t>(&file - walk.files.data());
+    return PrintableName(
+        (std::filesystem::path(command.output_folder) / walk.below.at(index)).string());
+  }
   return PrintableName(ResultPath(file, ResultPrefix(command.direction)));
 }
 
 // What each file would become; nothing is read or written.
 int DryRun(const FileWalk& walk, const CommandLine& command, std::ostream& out) {
   for (const std::string& file : walk.files) {
-    out << PrintableName(file) << " -> " << WouldBecome(file, command) << '\n';
+    out << PrintableName(file) << " -> " << WouldBecome(file, command, walk) << '\n';
   }
   return kExitSuccess;
 }
@@ -123,6 +129,7 @@ int RunConsoleConversion(const CommandLine& command, const FileWalk& walk,
   ConsoleControls controls(walk.files, static_cast<int>(command.direction), err, err_is_terminal,
                            choice);
   controls.PlaceResults(command.in_place, command.keep_date);
+  if (!command.output_folder.empty()) controls.PlaceResultsIn(command.output_folder, walk.below);
   const Tally tally = command.keep_going ? RunPastFailures(controls, command.direction, err)
                                          : RunUntilFailure(controls, err);
   if (walk.files.size() + walk.skipped.size() > 1) ReportSummary(tally, walk, err);

@@ -68,6 +68,9 @@ int ConvertWithChoice(const CommandLine& command, std::ostream& out, std::ostrea
   rules.result_prefix = command.in_place ? "" : ResultPrefix(command.direction);
   rules.follow_symlinks = command.follow_symlinks;
   rules.skip_links_at_top = command.in_place;
+  rules.output_folder = command.output_folder;
+  // Named as their sources, results in an output folder are no results by name.
+  if (!command.output_folder.empty()) rules.result_prefix = "";
   const FileWalk walk = WalkArguments(command.files, rules);
   if (!walk.usage_error.empty()) return UsageError(walk.usage_error, err);
   return RunConsoleConversion(command, walk, choice ? &*choice : nullptr, out, err,

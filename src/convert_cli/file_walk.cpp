@@ -20,15 +20,23 @@ platform::EntryKind KindOf(const std::string& path) {
   return kind;
 }
 
+// The output folder may not be there yet, nor named as the walk names it.
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(platform::FileNameStart(path)); }
+
 class Walker {
  public:
   Walker(const WalkRules& rules, FileWalk& walk) : rules_(rules), walk_(walk) {}
-  void Folder(const std::string& path);
-  void Link(const std::string& path);
+  void Folder(const std::string& path, const std::string& below = {});
+  void Link(const std::string& path, const std::string& below);
 
  private:
-  void Entry(const std::string& path, const platform::FolderEntry& entry);
-  void File(const std::string& path, std::string_view name);
+  void Entry(const std::string& path, const std::string& below, const platform::FolderEntry& entry);
+  void File(const std::string& path, std::string_view name, const std::string& below);
 
   void Skip(const std::string& path, std::string reason) {
     walk_.skipped.push_back({path, std::move(reason)});
@@ -39,7 +47,10 @@ class Walker {
 };
 
 // Sorted by name, byte for byte, so that a run goes the same way every time.
-void Walker::Folder(const std::string& path) {
+void Walker::Folder(const std::string& path, const std::string& below) {
+  if (!rules_.output_folder.empty() && SameFolder(path, rules_.output_folder)) {
+    return Skip(path, "output folder");
+  }
   std::vector<platform::FolderEntry> entries;
   if (platform::OsError error = platform::ListFolder(path.c_str(), &entries)) {
     Skip(path, "unreadable folder (" + IoErrorMessage(error) + ")");
@@ -48,30 +59,32 @@ void Walker::Folder(const std::string& path) {
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.name < b.name; });
   for (const platform::FolderEntry& entry : entries) {
-    Entry(platform::PathInFolder(path, entry.name), entry);
+    Entry(platform::PathInFolder(path, entry.name), platform::PathInFolder(below, entry.name),
+          entry);
   }
 }
 
-void Walker::Entry(const std::string& path, const platform::FolderEntry& entry) {
+void Walker::Entry(const std::string& path, const std::string& below,
+                   const platform::FolderEntry& entry) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
-      Folder(path);
+      Folder(path, below);
       return;
     case platform::EntryKind::kLink:
-      Link(path);
+      Link(path, below);
       return;
     case platform::EntryKind::kOther:
       Skip(path, "not a regular file");
       return;
     case platform::EntryKind::kFile:
-      File(path, entry.name);
+      File(path, entry.name, below);
       return;
   }
 }
 
 // Followed, a link stands for the file it leads to, wherever that is; a link
 // to a folder is never followed, so no walk goes round in a circle.
-void Walker::Link(const std::string& path) {
+void Walker::Link(const std::string& path, const std::string& below) {
   if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
   std::error_code error;
   const std::filesystem::path target = std::filesystem::canonical(path, error);
@@ -79,12 +92,12 @@ void Walker::Link(const std::string& path) {
   if (KindOf(target.string()) != platform::EntryKind::kFile) {
     return Skip(path, "symbolic link to no file");
   }
-  File(target.string(), target.filename().string());
+  File(target.string(), target.filename().string(), below);
 }
 
 // A file that cannot be read is taken all the same: its conversion then
 // says what is wrong with it.
-void Walker::File(const std::string& path, std::string_view name) {
+void Walker::File(const std::string& path, std::string_view name, const std::string& below) {
   if (!rules_.result_prefix.empty() && name.starts_with(rules_.result_prefix)) {
     Skip(path, "named like a result");
     return;
@@ -96,6 +109,7 @@ void Walker::File(const std::string& path, std::string_view name) {
   } catch (const EInOutError&) {
   }
   walk_.files.push_back(path);
+  walk_.below.push_back(below);
 }
 
 bool IsFolder(const std::string& argument) {
@@ -113,9 +127,10 @@ FileWalk WalkArguments(const std::vector<std::string>& arguments, const WalkRule
   for (const std::string& argument : arguments) {
     if (rules.skip_links_at_top && argument != kStandardStreams &&
         KindOf(argument) == platform::EntryKind::kLink) {
-      walker.Link(argument);
+      walker.Link(argument, NameOf(argument));
     } else if (!IsFolder(argument)) {
       walk.files.push_back(argument);
+      walk.below.push_back(NameOf(argument));
     } else if (rules.recursive) {
       walker.Folder(argument);
     } else {

@@ -12,6 +12,9 @@ struct SkippedFile {
 
 struct FileWalk {
   std::vector<std::string> files;
+  // Each file's path below the folder argument it was found in, or its name
+  // alone: where it goes below an output folder.
+  std::vector<std::string> below;
   std::vector<SkippedFile> skipped;
   // A folder named without --recursive: what to tell the user.
   std::string usage_error;
@@ -28,6 +31,8 @@ struct WalkRules {
   // link, not the file).
   bool follow_symlinks = false;
   bool skip_links_at_top = false;
+  // A folder the results go to, never walked for sources.
+  std::string output_folder;
 };
 
 // The files to convert: each argument that is no folder as it stands, and

@@ -141,8 +141,8 @@ TEST(InPlace, ReplacesTheFileOnlyWhenTheResultIsComplete) {
   const std::string lossy = folder.File("lossy.txt");
   WriteFileBytes(good, "caf\xC3\xA9\n");
   WriteFileBytes(lossy, "ok\n\xE2\x82\xAC\n");  // the euro sign, which 437 lacks
-  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
-  fs::last_write_time(good, old_time);
+  fs::last_write_time(good, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+  const auto old_time = fs::last_write_time(good);  // as finely as the system keeps it
 
   Outcome outcome = RunCommand({"--in-place", "--keep-date", "-f", "utf-8", "-t", "437", good});
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
@@ -192,6 +192,32 @@ TEST(InPlace, ALinkIsPassedOverUnlessFollowed) {
   EXPECT_EQ(RunCommand({"--in-place", "--follow-symlinks", link}).exit_code, 0);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFileBytes(target), "one\r\n");
+}
+
+// Results go below the output folder under their sources' own names, in
+// the folders they were found in; the output folder, even inside the walked
+// one, is never walked; and no result lands on its source.
+TEST(OutputFolder, MirrorsTheFoldersWalked) {
+  TempFolder folder;
+  const std::string root = MakeTree(folder);
+  const std::string out = In(root, "converted");
+  Outcome outcome = RunCommand({"-r", "--output-dir", out, root});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_EQ(ReadFileBytes(In(out, "a.txt")), "ay\r\n");
+  EXPECT_EQ(ReadFileBytes(In(out, (fs::path("sub") / "c.txt").string())), "sea\r\n");
+  EXPECT_EQ(ReadFileBytes(In(out, "ANSI_z.txt")), "an earlier result\r\n");
+  EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
+
+  outcome = RunCommand({"-r", "--output-dir", out, root});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_NE(outcome.err.find("converted: skipped: output folder"), std::string::npos)
+      << outcome.err;
+  EXPECT_FALSE(FileExists(In(out, (fs::path("converted") / "a.txt").string())));
+
+  outcome = RunCommand({"--output-dir", root, In(root, "a.txt")});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_NE(outcome.err.find("its result would replace it"), std::string::npos) << outcome.err;
+  EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
 }
 
 }  // namespace
