@@ -7,12 +7,16 @@
 #include "conversion/batch_run.h"
 #include "conversion/direction.h"
 #include "conversion/error_text.h"
+#include "conversion/file_sample.h"
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/console_controls.h"
 #include "convert_cli/convert_command.h"
+#include "convert_cli/detection_report.h"
 #include "convert_cli/error_meaning.h"
 #include "convert_cli/printable_name.h"
+#include "detection/text_detection.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -111,12 +115,35 @@ std::string WouldBecome(const std::string& file, const CommandLine& command, con
   return PrintableName(ResultPath(file, ResultPrefix(command.direction)));
 }
 
-// What each file would become; nothing is read or written.
-int DryRun(const FileWalk& walk, const CommandLine& command, std::ostream& out) {
-  for (const std::string& file : walk.files) {
-    out << PrintableName(file) << " -> " << WouldBecome(file, command, walk) << '\n';
+bool DetectsSource(const CommandLine& command) {
+  const auto& source =
+      command.direction == Direction::kOemToAnsi ? command.oem_code_page : command.ansi_code_page;
+  return source == kAutoCodePage;
+}
+
+// With auto, the page each file would be read as; a file that cannot be
+// read is said so, as a conversion would.
+std::string WouldBeReadAs(const std::string& file, std::ostream& err, bool& failed) {
+  try {
+    const std::string sample = ReadFileSample(file, file == kStandardStreams, kDetectionSampleSize);
+    return " (read as " + DetectionReport(DetectText(sample, platform::SystemCodePages())) + ")";
+  } catch (const EInOutError& failure) {
+    err << kProgramName << ": " << PrintableName(file) << ": "
+        << ErrorBoxText(MessageWithMeaning(failure.ErrorCode())) << '\n';
+    failed = true;
+    return {};
   }
-  return kExitSuccess;
+}
+
+// What each file would become; nothing is written.
+int DryRun(const FileWalk& walk, const CommandLine& command, std::ostream& out, std::ostream& err) {
+  bool failed = false;
+  for (const std::string& file : walk.files) {
+    out << PrintableName(file) << " -> " << WouldBecome(file, command, walk);
+    if (DetectsSource(command)) out << WouldBeReadAs(file, err, failed);
+    out << '\n';
+  }
+  return failed ? kExitConversionFailed : kExitSuccess;
 }
 
 }  // namespace
@@ -125,7 +152,7 @@ int RunConsoleConversion(const CommandLine& command, const FileWalk& walk,
                          const CodePageChoice* choice, std::ostream& out, std::ostream& err,
                          bool err_is_terminal) {
   ReportSkipped(walk, err);
-  if (command.dry_run) return DryRun(walk, command, out);
+  if (command.dry_run) return DryRun(walk, command, out, err);
   ConsoleControls controls(walk.files, static_cast<int>(command.direction), err, err_is_terminal,
                            choice);
   controls.PlaceResults(command.in_place, command.keep_date);

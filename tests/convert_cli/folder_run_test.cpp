@@ -130,6 +130,10 @@ TEST(FolderRun, DryRunSaysWhatEachFileWouldBecomeAndWritesNothing) {
                              In(root, (fs::path("sub") / "c.txt").string()) + " -> " +
                              In(root, (fs::path("sub") / "OEM_c.txt").string()) + "\n");
   EXPECT_FALSE(FileExists(In(root, "OEM_a.txt")));
+
+  outcome = RunCommand({"--dry-run", "-f", "auto", "-t", "utf-8", In(root, "a.txt")});
+  EXPECT_EQ(outcome.out,
+            In(root, "a.txt") + " -> " + In(root, "ANSI_a.txt") + " (read as ascii)\n");
 }
 
 // In place, a file is replaced by its result only once the result is
