@@ -32,7 +32,7 @@ struct WalkRules {
   bool follow_symlinks = false;
   bool skip_links_at_top = false;
   // A folder the results go to, never walked for sources.
-  std::string output_folder;
+  std::string output_folder = {};
 };
 
 // The files to convert: each argument that is no folder as it stands, and

@@ -551,7 +551,8 @@ TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
   std::string converted;
   const std::string source = disk.File("a.txt");
   const std::string result = disk.File(ResultName("a.txt"));
-  WriteFileBytes(source, SourceConvertingTo(2 * 4096 + 300, converted));
+  const std::string source_bytes = SourceConvertingTo(2 * 4096 + 300, converted);
+  WriteFileBytes(source, source_bytes);
   const std::string earlier = "an earlier result\r\n";
   WriteFileBytes(result, earlier);
   ASSERT_LT(disk.FreeBytes(), converted.size()) << "the result would fit; the disk cannot fill";
@@ -566,6 +567,18 @@ TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
 
   EXPECT_EQ(code, 112u);
   EXPECT_EQ(ReadFileBytes(result), earlier);
+
+  // Converted in place, the file itself is what must survive the full disk.
+  code = 0;
+  try {
+    ConvertTextFile(
+        source, "", kDirection,
+        {.naming = ResultNaming::kWhenComplete, .result_path = source, .keep_owner = true});
+  } catch (const EInOutError& error) {
+    code = error.ErrorCode();
+  }
+  EXPECT_EQ(code, 112u);
+  EXPECT_EQ(ReadFileBytes(source), source_bytes);
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.File("disk"))) {
     names.push_back(entry.path().filename().string());

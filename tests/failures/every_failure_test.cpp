@@ -40,6 +40,8 @@ platform::OsError CodeFor(FileOperation operation) {
       return 17;  // ERROR_NOT_SAME_DEVICE
     case FileOperation::kRemove:
       return platform::kErrorSharingViolation;
+    case FileOperation::kKeepAttributes:
+      return platform::kErrorOwnerNotKept;
     case FileOperation::kClose:
       break;
   }
@@ -47,8 +49,8 @@ platform::OsError CodeFor(FileOperation operation) {
 }
 
 const char* NameOf(FileOperation operation) {
-  constexpr const char* kNames[] = {"open",  "create",       "read",  "write",
-                                    "close", "put in place", "remove"};
+  constexpr const char* kNames[] = {"open",  "create",       "read",   "write",
+                                    "close", "put in place", "remove", "keep attributes"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -238,6 +240,40 @@ TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
     EXPECT_EQ(FolderEntries(folder).size(), 6u) << "a file left behind";
   }
   faults::FailOperation(0, platform::kSuccess);
+}
+
+// In place, with owner and date kept: whichever operation fails, the file
+// is byte for byte as it was, and nothing is left beside it.
+TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
+  TempFolder folder;
+  const std::string file = folder.File("a.txt");
+  WriteFileBytes(file, SourceText('a'));
+  const ConversionOptions options{.naming = ResultNaming::kWhenComplete,
+                                  .result_path = file,
+                                  .keep_owner = true,
+                                  .keep_date = true};
+  faults::FailOperation(0, platform::kSuccess);
+  ConvertTextFile(file, "", kDirection, options);
+  const std::string converted = ReadFileBytes(file);
+  const std::vector<FileOperation> operations = faults::Operations();
+  ASSERT_EQ(std::count(operations.begin(), operations.end(), FileOperation::kKeepAttributes), 2);
+
+  for (std::size_t n = 1; n <= operations.size(); ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
+    WriteFileBytes(file, SourceText('a'));
+    const std::string open_before = OpenFilesAsTheSystemCounts();
+    faults::FailOperation(n, CodeFor(operations[n - 1]));
+    try {
+      ConvertTextFile(file, "", kDirection, options);
+      ExpectFailedCleanly(nullptr, CodeFor(operations[n - 1]), open_before);
+    } catch (const EInOutError& failure) {
+      ExpectFailedCleanly(&failure, CodeFor(operations[n - 1]), open_before);
+    }
+    EXPECT_EQ(ReadFileBytes(file), SourceText('a'));
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.txt"});
+  }
+  faults::FailOperation(0, platform::kSuccess);
+  EXPECT_NE(converted, SourceText('a'));
 }
 
 // A strict stop deletes the unfinished result. Should deleting it fail as

@@ -79,6 +79,16 @@ OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const c
   return error != kSuccess ? error : system_error;
 }
 
+OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model) {
+  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
+  return SystemKeepOwnerAndPermissions(file, model);
+}
+
+OsError KeepModificationTime(FileHandle file, FileHandle model) {
+  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
+  return SystemKeepModificationTime(file, model);
+}
+
 OsError RemoveFile(const char* path) {
   if (OsError error = Count(FileOperation::kRemove)) return error;
   return SystemRemoveFile(path);

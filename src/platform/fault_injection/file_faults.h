@@ -13,7 +13,17 @@ namespace platform::fault_injection {
 
 // kCreate is the making of a result, kPutInPlace its taking the result's
 // name, kRemove the deleting of one that is given up.
-enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose, kPutInPlace, kRemove };
+// kKeepAttributes gives a result its source's owner, permissions or date.
+enum class FileOperation {
+  kOpen,
+  kCreate,
+  kRead,
+  kWrite,
+  kClose,
+  kPutInPlace,
+  kRemove,
+  kKeepAttributes
+};
 
 // Starts counting afresh: the `fail_at`-th operation from now (counted from
 // 1) fails with `code`; 0 fails none.

@@ -20,5 +20,7 @@ OsError SystemCreateReplacement(const char* path, FileHandle model, FileHandle* 
 OsError SystemPutInPlace(FileHandle file, const std::string& temporary_path, const char* path);
 OsError SystemCloseInPlace(FileHandle file, const std::string& temporary_path, const char* path);
 OsError SystemRemoveFile(const char* path);
+OsError SystemKeepOwnerAndPermissions(FileHandle file, FileHandle model);
+OsError SystemKeepModificationTime(FileHandle file, FileHandle model);
 
 }  // namespace platform
