@@ -103,6 +103,16 @@ elseif(CASE STREQUAL "auto_filter")
   if(NOT err MATCHES "trelvane-convert: -: read as 866 Cyrillic \\(DOS\\)")
     message(FATAL_ERROR "standard error: ${err}")
   endif()
+elseif(CASE STREQUAL "wildcards")
+  # cmd.exe passes *.txt on as it stands; the program expands it itself.
+  file(WRITE "${FOLDER}/a.txt" "one\n")
+  file(WRITE "${FOLDER}/b.txt" "two\n")
+  execute_process(
+    COMMAND ${run} "*.txt"
+    WORKING_DIRECTORY "${FOLDER}" ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "0")
+  expect_file_bytes("a.txt's result" "${FOLDER}/ANSI_a.txt" "one\r\n")
+  expect_file_bytes("b.txt's result" "${FOLDER}/ANSI_b.txt" "two\r\n")
 elseif(CASE STREQUAL "full_disk")
   # A write that fails on standard output fails the run like a file's.
   execute_process(
