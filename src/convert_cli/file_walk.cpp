@@ -112,23 +112,17 @@ void Walker::File(const std::string& path, std::string_view name, const std::str
   walk_.below.push_back(below);
 }
 
-bool IsFolder(const std::string& argument) {
-  platform::EntryKind kind{};
-  return argument != kStandardStreams &&
-         platform::KindOfPath(argument.c_str(), &kind) == platform::kSuccess &&
-         kind == platform::EntryKind::kFolder;
-}
-
 }  // namespace
 
 FileWalk WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules) {
   FileWalk walk;
   Walker walker(rules, walk);
   for (const std::string& argument : arguments) {
-    if (rules.skip_links_at_top && argument != kStandardStreams &&
-        KindOf(argument) == platform::EntryKind::kLink) {
+    const platform::EntryKind kind =
+        argument == kStandardStreams ? platform::EntryKind::kFile : KindOf(argument);
+    if (rules.skip_links_at_top && kind == platform::EntryKind::kLink) {
       walker.Link(argument, NameOf(argument));
-    } else if (!IsFolder(argument)) {
+    } else if (kind != platform::EntryKind::kFolder) {
       walk.files.push_back(argument);
       walk.below.push_back(NameOf(argument));
     } else if (rules.recursive) {

@@ -101,10 +101,9 @@ bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
 TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages) {
   bytes = bytes.substr(0, kDetectionSampleSize);
   if (bytes.starts_with(kUtf8Mark)) return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 3);
-  if (bytes.starts_with(kUtf16LeMark)) return Unicode(TextKind::kUtf16, kUtf16LeCodePage, 2);
-  if (bytes.starts_with(kUtf16BeMark)) return Unicode(TextKind::kUtf16, kUtf16BeCodePage, 2);
-  if (unsigned page = UnmarkedUtf16Page(bytes); page != 0) {
-    return Unicode(TextKind::kUtf16, page, 0);
+  if (unsigned page = Utf16PageOf(bytes); page != 0) {
+    const bool marked = bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
+    return Unicode(TextKind::kUtf16, page, marked ? 2 : 0);
   }
   TextDetection detection;
   if (LooksBinary(bytes)) {
