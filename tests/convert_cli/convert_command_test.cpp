@@ -11,6 +11,7 @@
 #include "convert_cli/command_line.h"
 #include "convert_cli/console_controls.h"
 #include "convert_cli/convert_command.h"
+#include "run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -71,18 +72,6 @@ TEST(ParseCommandLine, CodePageChoices) {
     EXPECT_EQ(command.strict, c.strict);
     EXPECT_EQ(command.files, std::vector<std::string>{"a"});
   }
-}
-
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunCommand(const std::vector<std::string>& arguments, bool err_is_terminal = false) {
-  std::ostringstream out, err;
-  int exit_code = RunConvertCommand(arguments, out, err, err_is_terminal);
-  return {exit_code, out.str(), err.str()};
 }
 
 TEST(ConvertCommand, ConvertsEveryFileAndReportsEachStep) {

@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "convert_cli/convert_command.h"
+#include "run_command.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunCommand(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  int exit_code = RunConvertCommand(arguments, out, err);
-  return {exit_code, out.str(), err.str()};
-}
 
 // A folder of text, a subfolder, an earlier result, a binary file and a
 // UTF-16 one.
