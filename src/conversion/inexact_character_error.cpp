@@ -14,17 +14,29 @@ std::string Hex(unsigned value, int digits) {
 // "0xC3": a byte as a hex editor shows it.
 std::string ByteText(char byte) { return "0x" + Hex(static_cast<unsigned char>(byte), 2); }
 
+// "0x88 0x9F": a character's bytes.
+std::string BytesText(std::string_view bytes) {
+  std::string text;
+  for (char byte : bytes) {
+    if (!text.empty()) text += ' ';
+    text += ByteText(byte);
+  }
+  return text;
+}
+
 // Invalid UTF-8 has no character to name: its first byte is where it goes
-// wrong. A byte of a single-byte page is shown with the character it stands
-// for there.
-std::string Description(const platform::InexactCharacter& character, char first_byte,
+// wrong. On a double-byte page the lead byte alone, or with its trail byte,
+// is what makes no character. A character of a code page is shown by its
+// bytes with the character they stand for there.
+std::string Description(const platform::InexactCharacter& character, std::string_view bytes,
                         unsigned from_page, unsigned to_page) {
   if (character.code_point == platform::kNotACharacter) {
-    return ByteText(first_byte) + " is not valid UTF-8";
+    if (from_page == platform::kUtf8CodePage) return ByteText(bytes[0]) + " is not valid UTF-8";
+    return BytesText(bytes) + " is no character of code page " + std::to_string(from_page);
   }
   std::string name = "U+" + Hex(static_cast<unsigned>(character.code_point), 4);
   if (from_page != platform::kUtf8CodePage) {
-    name = ByteText(first_byte) + " (" + name + ")";
+    name = BytesText(bytes) + " (" + name + ")";
   }
   return name + " has no exact counterpart in code page " + std::to_string(to_page);
 }
@@ -33,6 +45,7 @@ std::string Description(const platform::InexactCharacter& character, char first_
 
 InexactCharacterError::InexactCharacterError(std::uint64_t line, std::uint64_t column,
                                              const platform::InexactCharacter& character,
-                                             char first_byte, unsigned from_page, unsigned to_page)
+                                             std::string_view bytes, unsigned from_page,
+                                             unsigned to_page)
     : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) +
-                         ": " + Description(character, first_byte, from_page, to_page)) {}
+                         ": " + Description(character, bytes, from_page, to_page)) {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/code_page_recoder.h"
 
@@ -9,9 +10,9 @@
 // exactly; the message says where it is and what it is.
 class InexactCharacterError : public std::runtime_error {
  public:
-  // `first_byte` is the character's first byte in the source; `line` and
+  // `bytes` are the character's bytes in the source; `line` and
   // `column` count from 1, the column in characters.
   InexactCharacterError(std::uint64_t line, std::uint64_t column,
-                        const platform::InexactCharacter& character, char first_byte,
+                        const platform::InexactCharacter& character, std::string_view bytes,
                         unsigned from_page, unsigned to_page);
 };

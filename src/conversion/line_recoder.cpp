@@ -84,7 +84,8 @@ void LineRecoder::CheckExact(std::string_view text) {
   if (auto inexact = recoder_.FirstInexact(text)) {
     std::uint64_t column =
         characters_before_ + recoder_.CountCharacters(text.substr(0, inexact->offset)) + 1;
-    throw InexactCharacterError(line_, column, *inexact, text[inexact->offset], recoder_.FromPage(),
+    throw InexactCharacterError(line_, column, *inexact,
+                                text.substr(inexact->offset, inexact->length), recoder_.FromPage(),
                                 recoder_.ToPage());
   }
   characters_before_ += recoder_.CountCharacters(text);

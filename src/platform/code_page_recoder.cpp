@@ -9,17 +9,74 @@
 
 namespace platform {
 
+// The bytes that open a two-byte character on the double-byte pages.
+struct CodePageRecoder::LeadByteRanges {
+  unsigned page;
+  unsigned char first[2];
+  unsigned char last[2];
+};
+
+namespace {
+
+using LeadByteRanges = CodePageRecoder::LeadByteRanges;
+
+constexpr LeadByteRanges kLeadByteRanges[] = {
+    {932, {0x81, 0xE0}, {0x9F, 0xFC}},
+    {936, {0x81, 0x81}, {0xFE, 0xFE}},
+    {949, {0x81, 0x81}, {0xFE, 0xFE}},
+    {950, {0x81, 0x81}, {0xFE, 0xFE}},
+};
+
+const LeadByteRanges* LeadBytesOf(unsigned page) {
+  const auto* found =
+      std::find_if(std::begin(kLeadByteRanges), std::end(kLeadByteRanges),
+                   [page](const LeadByteRanges& ranges) { return ranges.page == page; });
+  return found != std::end(kLeadByteRanges) ? found : nullptr;
+}
+
+bool IsLead(const LeadByteRanges& ranges, char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return (value >= ranges.first[0] && value <= ranges.last[0]) ||
+         (value >= ranges.first[1] && value <= ranges.last[1]);
+}
+
+// A lead byte and any byte but NUL after it are one character.
+std::size_t CharacterLength(const LeadByteRanges& ranges, std::string_view bytes) {
+  return IsLead(ranges, bytes[0]) && bytes.size() > 1 && bytes[1] != '\0' ? 2 : 1;
+}
+
+}  // namespace
+
+const CodePageRecoder::LeadByteRanges* CodePageRecoder::LeadsOf(unsigned page) {
+  return LeadBytesOf(page);
+}
+
+bool IsDoubleBytePage(unsigned page) { return LeadBytesOf(page) != nullptr; }
+
+// A lead byte at the end waits for the byte after it, which may be its trail.
 std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
-  return from_page_ == kUtf8CodePage ? WholeUtf8Characters(bytes) : bytes.size();
+  if (from_page_ == kUtf8CodePage) return WholeUtf8Characters(bytes);
+  if (from_leads_ == nullptr) return bytes.size();
+  std::size_t offset = 0;
+  while (offset + 1 < bytes.size()) offset += CharacterLength(*from_leads_, bytes.substr(offset));
+  const bool lead_at_end = offset + 1 == bytes.size() && IsLead(*from_leads_, bytes[offset]);
+  return lead_at_end ? offset : bytes.size();
 }
 
 std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
-  return from_page_ == kUtf8CodePage ? FirstUtf8SequenceLength(bytes)
-                                     : std::min<std::size_t>(bytes.size(), 1);
+  if (from_page_ == kUtf8CodePage) return FirstUtf8SequenceLength(bytes);
+  if (bytes.empty()) return 0;
+  return from_leads_ != nullptr ? CharacterLength(*from_leads_, bytes) : 1;
 }
 
 std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
-  return from_page_ == kUtf8CodePage ? CountUtf8Characters(text) : text.size();
+  if (from_page_ == kUtf8CodePage) return CountUtf8Characters(text);
+  if (from_leads_ == nullptr) return text.size();
+  std::size_t count = 0;
+  for (std::size_t offset = 0; offset < text.size(); ++count) {
+    offset += CharacterLength(*from_leads_, text.substr(offset));
+  }
+  return count;
 }
 
 }  // namespace platform

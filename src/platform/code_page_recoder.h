@@ -18,14 +18,16 @@ struct RecodableCodePage {
   const char* aliases;
 };
 
-// The single-byte pages Windows uses as an OEM or ANSI page, then UTF-8, in
-// increasing order. The double-byte pages are left out.
+// The pages Windows uses as an OEM or ANSI page, single- and double-byte, then
+// UTF-8, in increasing order.
 std::span<const RecodableCodePage> RecodableCodePages();
 bool IsRecodableCodePage(unsigned page);
 // The recodable page `name` names: its number, or one of its other names in
 // any case, with or without hyphens (cp866, IBM866, koi8-r, ISO-8859-5,
 // latin1, utf8).
 std::optional<unsigned> RecodableCodePageNamed(std::string_view name);
+// Whether `page` is one of the double-byte pages: 932, 936, 949 and 950.
+bool IsDoubleBytePage(unsigned page);
 
 // Stands for bytes that are no character of the source page: invalid UTF-8.
 inline constexpr char32_t kNotACharacter = 0xFFFFFFFF;
@@ -42,12 +44,14 @@ struct InexactCharacter {
 // Recodes text between two recodable code pages the way Windows'
 // MultiByteToWideChar(from, 0) followed by WideCharToMultiByte(to, 0) does:
 // a character without a counterpart becomes its best fit or the default
-// character, and invalid UTF-8 becomes U+FFFD. CR, LF and Ctrl+Z are never
-// part of a longer character in these pages, so text may be cut at them.
+// character, invalid UTF-8 becomes U+FFFD and a lead byte of a double-byte
+// page that makes no character its default character. Lines are recoded
+// apart, so a lead byte before CR or LF ends its line alone.
 class CodePageRecoder {
  public:
   // The most bytes one source byte can become: a byte of a single-byte page,
-  // or an invalid UTF-8 byte, may become a three-byte UTF-8 character.
+  // an invalid UTF-8 byte or a lead byte alone may become a three-byte UTF-8
+  // character.
   static constexpr std::size_t kMaxBytesPerByte = 3;
 
   // Both pages are recodable.
@@ -59,10 +63,11 @@ class CodePageRecoder {
   unsigned FromPage() const { return from_page_; }
   unsigned ToPage() const { return to_page_; }
 
-  // How many of `bytes` are whole characters of the source page, whatever
-  // follows them: all, but for a UTF-8 sequence at the end still short of the
-  // bytes its first byte announces. Recoding that part alone could differ
-  // from recoding it together with what follows.
+  // How many of `bytes`, which begin at a character, are whole characters of
+  // the source page, whatever follows them: all, but for a UTF-8 sequence at
+  // the end still short of the bytes its first byte announces, or a lead byte
+  // at the end. Recoding that part alone could differ from recoding it
+  // together with what follows.
   std::size_t WholeCharacters(std::string_view bytes) const;
 
   // How many of `bytes`, the end of some text, to recode first and alone: one
@@ -82,11 +87,16 @@ class CodePageRecoder {
   // How many characters `text` holds, which is valid text of the source page.
   std::size_t CountCharacters(std::string_view text) const;
 
+  struct LeadByteRanges;
+
  private:
   struct Pages;  // what each operating system needs for the pair
 
+  static const LeadByteRanges* LeadsOf(unsigned page);
+
   unsigned from_page_;
   unsigned to_page_;
+  const LeadByteRanges* from_leads_;  // nullptr unless the source is double-byte
   std::unique_ptr<const Pages> pages_;
 };
 

@@ -166,7 +166,7 @@ TEST(ConvertCommand, ListedCodePagesAreTheAcceptedOnes) {
 
 TEST(ConvertCommand, PagesItCannotUseAreUsageErrors) {
   const std::vector<std::vector<std::string>> kCases = {
-      {"--oem-code-page", "932", "a"},      // double-byte
+      {"--oem-code-page", "1361", "a"},     // a double-byte page Windows has, not offered
       {"--ansi-code-page", "858", "a"},     // unknown to Windows' tables
       {"--oem-code-page=cyrillic", "a"},    // not a number
       {"--ansi-code-page", "-1", "a"},      //
@@ -327,6 +327,8 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
       {{"--from", "auto", "--to", "latin1", "a"}, kAutoCodePage, 28591},
       {{"--ansi-to-oem", "--ansi-code-page", "auto", "a"}, std::nullopt, kAutoCodePage},
       {{"--oem-code-page", "ISO_8859-5", "--ansi-code-page", "1252", "a"}, 28595, 1252},
+      {{"--from", "Shift_JIS", "--to", "gbk", "a"}, 932, 936},
+      {{"--ansi-to-oem", "-f", "big5", "-t", "euc-kr", "a"}, 949, 950},
   };
   for (const auto& c : kCases) {
     CommandLine command = ParseCommandLine(c.arguments);
@@ -337,7 +339,7 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"--to", "auto", "a"},
                                              {"--ansi-to-oem", "--oem-code-page", "auto", "a"},
-                                             {"--from", "shift_jis", "a"},
+                                             {"--from", "euc-jp", "a"},
                                              {"--from", "866", "--oem-code-page", "437", "a"},
                                              {"-f"}}) {
     EXPECT_EQ(ParseCommandLine(wrong).action, CommandAction::kUsageError) << wrong.front();

@@ -103,6 +103,28 @@ elseif(CASE STREQUAL "auto_filter")
   if(NOT err MATCHES "trelvane-convert: -: read as 866 Cyrillic \\(DOS\\)")
     message(FATAL_ERROR "standard error: ${err}")
   endif()
+elseif(CASE STREQUAL "japanese_system_pair")
+  # Under a Japanese locale both system pages are 932: "日本語" stays, the
+  # unassigned 0x85 0x40 becomes the default character 0x81 0x45, and a lead
+  # byte that ends its line stays alone, as Windows gives them. Chosen pages
+  # recode the same text to UTF-8 strictly.
+  string(ASCII 147 250 150 123 140 234 japanese)
+  string(ASCII 133 64 unassigned)
+  string(ASCII 129 69 default_character)
+  string(ASCII 129 lone_lead)
+  file(WRITE "${FOLDER}/old.txt" "${japanese}${unassigned}\n${lone_lead}\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ja_JP.UTF-8 ${run} -
+    INPUT_FILE "${FOLDER}/old.txt" OUTPUT_FILE "${FOLDER}/new.txt" RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "0")
+  expect_file_bytes("932 to 932" "${FOLDER}/new.txt"
+    "${japanese}${default_character}\r\n${lone_lead}\r\n")
+  file(WRITE "${FOLDER}/valid.txt" "${japanese}\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=ja_JP.UTF-8 ${run} --ansi-code-page utf-8 --strict -
+    INPUT_FILE "${FOLDER}/valid.txt" OUTPUT_FILE "${FOLDER}/utf8.txt" RESULT_VARIABLE result)
+  expect_equal("exit code" "${result}" "0")
+  expect_file_bytes("932 to UTF-8" "${FOLDER}/utf8.txt" "日本語\r\n")
 elseif(CASE STREQUAL "wildcards")
   # cmd.exe passes *.txt on as it stands; the program expands it itself.
   file(WRITE "${FOLDER}/a.txt" "one\n")

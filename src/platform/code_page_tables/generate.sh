@@ -1,6 +1,6 @@
 #!/bin/bash
-# Regenerates code_page_tables.inc, locale_code_pages.inc and recoding_tables.inc
-# from what Windows' own calls do, as Wine 8.0 (64-bit) implements them: the
+# Regenerates code_page_tables.inc, locale_code_pages.inc, recoding_tables.inc and
+# double_byte_tables.inc from what Windows' own calls do, as Wine 8.0 (64-bit) implements them: the
 # Linux build has no OemToCharBuffA, MultiByteToWideChar or WideCharToMultiByte,
 # so it translates with these tables instead.
 #
@@ -26,8 +26,9 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 wineserver -w
 
 # One locale per single-byte pair that some locale with a system locale ID uses.
-# The double-byte pages (932, 936, 949, 950) and UTF-8 have no table: one byte
-# at a time they do not translate the way a whole buffer does.
+# The double-byte pages (932, 936, 949, 950) and UTF-8 have no such table: one
+# byte at a time they do not translate the way a whole buffer does. The Linux
+# layer translates the double-byte pairs with double_byte_tables.inc instead.
 pairs=(
   "en_US.UTF-8 437 1252"
   "en_GB.UTF-8 850 1252"
@@ -127,6 +128,11 @@ pairs=(
     END { printf "constexpr SingleBytePage kSingleBytePages[] = {\n%s};\n", pages }'
 } >"$here/recoding_tables.inc.new"
 
+# The double-byte pages: each byte, each lead and trail byte and each UTF-16 unit.
+"$wine" "$dump_recoding" --double-byte | tr -d '\r' |
+  python3 "$here/generate-double-byte-tables.py" >"$here/double_byte_tables.inc.new"
+
 mv "$here/code_page_tables.inc.new" "$here/code_page_tables.inc"
 mv "$here/locale_code_pages.inc.new" "$here/locale_code_pages.inc"
 mv "$here/recoding_tables.inc.new" "$here/recoding_tables.inc"
+mv "$here/double_byte_tables.inc.new" "$here/double_byte_tables.inc"

@@ -23,10 +23,17 @@ char16_t LowSurrogate(char32_t code_point) {
 }  // namespace
 
 TableRecoder::TableRecoder(unsigned from_page, unsigned to_page)
-    : from_(FindSingleBytePage(from_page)), to_(FindSingleBytePage(to_page)) {
+    : from_(FindSingleBytePage(from_page)),
+      to_(FindSingleBytePage(to_page)),
+      from_double_(FindDoubleBytePage(from_page)),
+      to_double_(FindDoubleBytePage(to_page)) {
   if (to_ != nullptr) {
     from_unicode_ = std::make_unique<FromUnicodeTable>();
     FillFromUnicode(*to_, *from_unicode_);
+  }
+  if (to_double_ != nullptr) {
+    to_double_codes_ = std::make_unique<DoubleByteCodeTable>();
+    FillFromUnicode(*to_double_, *to_double_codes_);
   }
   if (from_ != nullptr) PrepareByteForms();
 }
@@ -40,27 +47,49 @@ void TableRecoder::PrepareByteForms() {
   }
 }
 
-// A supplementary character is two UTF-16 units, and a single-byte page
-// takes each alone: the default character twice.
-std::size_t TableRecoder::EncodeCodePoint(char32_t code_point, char* out) const {
-  if (to_ == nullptr) return EncodeUtf8(code_point, out);
-  if (!IsSupplementary(code_point)) {
-    out[0] = static_cast<char>((*from_unicode_)[code_point]);
-    return 1;
+// Invalid UTF-8 and a double-byte page's lead byte that makes no character
+// decode to a character all the same: U+FFFD, or the page's default unit.
+TableRecoder::SourceCharacter TableRecoder::CharacterAt(std::string_view text) const {
+  if (from_ != nullptr) return {from_->to_unicode[static_cast<unsigned char>(text[0])], 1};
+  if (from_double_ != nullptr) {
+    const DoubleByteCharacter character = DecodeDoubleByte(*from_double_, text);
+    return {character.valid ? character.unit : kNotACharacter, character.length};
   }
-  out[0] = static_cast<char>((*from_unicode_)[HighSurrogate(code_point)]);
-  out[1] = static_cast<char>((*from_unicode_)[LowSurrogate(code_point)]);
-  return 2;
+  const Utf8Character character = DecodeUtf8Character(text);
+  return {character.code_point, character.length};
+}
+
+std::size_t TableRecoder::EncodeUnit(char16_t unit, char* out) const {
+  if (to_double_ != nullptr) return WriteCode((*to_double_codes_)[unit], out);
+  out[0] = static_cast<char>((*from_unicode_)[unit]);
+  return 1;
+}
+
+// A supplementary character is two UTF-16 units, and an 8-bit page takes
+// each alone: the default character twice.
+std::size_t TableRecoder::EncodeCodePoint(char32_t code_point, char* out) const {
+  if (to_ == nullptr && to_double_ == nullptr) return EncodeUtf8(code_point, out);
+  if (!IsSupplementary(code_point)) return EncodeUnit(static_cast<char16_t>(code_point), out);
+  const std::size_t high = EncodeUnit(HighSurrogate(code_point), out);
+  return high + EncodeUnit(LowSurrogate(code_point), out + high);
+}
+
+// A code of one byte that is a lead byte stands at the text's end alone.
+char16_t TableRecoder::TargetUnitOf(unsigned short code) const {
+  char bytes[2];
+  const std::size_t length = WriteCode(code, bytes);
+  return DecodeDoubleByte(*to_double_, {bytes, length}).unit;
 }
 
 bool TableRecoder::ArrivesExactly(char32_t code_point) const {
-  if (to_ == nullptr) return true;
+  if (to_ == nullptr && to_double_ == nullptr) return true;
   if (IsSupplementary(code_point)) return false;
+  if (to_double_ != nullptr) return TargetUnitOf((*to_double_codes_)[code_point]) == code_point;
   return to_->to_unicode[(*from_unicode_)[code_point]] == code_point;
 }
 
 std::size_t TableRecoder::Recode(std::string_view text, char* out) const {
-  return from_ != nullptr ? RecodeSingleByteSource(text, out) : RecodeUtf8Source(text, out);
+  return from_ != nullptr ? RecodeSingleByteSource(text, out) : RecodeCharacters(text, out);
 }
 
 // Each form is copied whole, as three bytes: `out` has room for three a byte.
@@ -78,39 +107,40 @@ std::size_t TableRecoder::RecodeSingleByteSource(std::string_view text, char* ou
   return static_cast<std::size_t>(out - start);
 }
 
-// ASCII, most of the bytes of most text, is one byte in any of the pages and
-// goes without the decoder.
-std::size_t TableRecoder::RecodeUtf8Source(std::string_view text, char* out) const {
+// ASCII, most of the bytes of most text, is one byte in UTF-8 and one
+// character in every double-byte page, and skips the decoder.
+std::size_t TableRecoder::RecodeCharacters(std::string_view text, char* out) const {
   char* const start = out;
+  const char16_t* const ascii = from_double_ != nullptr ? from_double_->single : nullptr;
   for (std::size_t offset = 0; offset < text.size();) {
     const auto byte = static_cast<unsigned char>(text[offset]);
     if (byte < 0x80) {
-      *out++ = static_cast<char>(to_ != nullptr ? (*from_unicode_)[byte] : byte);
+      out += EncodeCodePoint(ascii != nullptr ? ascii[byte] : byte, out);
       ++offset;
       continue;
     }
-    const Utf8Character character = DecodeUtf8Character(text.substr(offset));
+    const SourceCharacter character = CharacterAt(text.substr(offset));
     const bool valid = character.code_point != kNotACharacter;
-    out += EncodeCodePoint(valid ? character.code_point : kReplacementCharacter, out);
+    const char32_t replacement =
+        from_double_ != nullptr ? from_double_->default_unit : kReplacementCharacter;
+    out += EncodeCodePoint(valid ? character.code_point : replacement, out);
     offset += character.length;
   }
   return static_cast<std::size_t>(out - start);
 }
 
 std::optional<InexactCharacter> TableRecoder::FirstInexact(std::string_view text) const {
-  if (from_ == nullptr) return FirstInexactUtf8(text);
-  const auto* found = std::find_if(text.begin(), text.end(), [this](char byte) {
-    return !byte_forms_[static_cast<unsigned char>(byte)].exact;
-  });
-  if (found == text.end()) return std::nullopt;
-  const auto byte = static_cast<unsigned char>(*found);
-  return InexactCharacter{static_cast<std::size_t>(found - text.begin()), 1,
-                          from_->to_unicode[byte]};
-}
-
-std::optional<InexactCharacter> TableRecoder::FirstInexactUtf8(std::string_view text) const {
+  if (from_ != nullptr) {
+    const auto* found = std::find_if(text.begin(), text.end(), [this](char byte) {
+      return !byte_forms_[static_cast<unsigned char>(byte)].exact;
+    });
+    if (found == text.end()) return std::nullopt;
+    const auto byte = static_cast<unsigned char>(*found);
+    return InexactCharacter{static_cast<std::size_t>(found - text.begin()), 1,
+                            from_->to_unicode[byte]};
+  }
   for (std::size_t offset = 0; offset < text.size();) {
-    const Utf8Character character = DecodeUtf8Character(text.substr(offset));
+    const SourceCharacter character = CharacterAt(text.substr(offset));
     if (character.code_point == kNotACharacter || !ArrivesExactly(character.code_point)) {
       return InexactCharacter{offset, character.length, character.code_point};
     }

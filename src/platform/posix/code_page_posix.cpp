@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "platform/code_page.h"
+#include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/code_page_tables.h"
+#include "platform/code_page_tables/double_byte_translation.h"
 #include "platform/posix/byte_table.h"
 
 namespace platform {
@@ -36,6 +38,26 @@ const Translations* SystemTranslations() {
   return translations;
 }
 
+// On a Japanese, Chinese or Korean system both pages are the same double-byte
+// page, and translating still changes what is no character of it.
+struct DoubleByteTranslations {
+  explicit DoubleByteTranslations(CodePagePair pair)
+      : oem_to_ansi(pair.oem, pair.ansi), ansi_to_oem(pair.ansi, pair.oem) {}
+  DoubleByteTranslation oem_to_ansi;
+  DoubleByteTranslation ansi_to_oem;
+};
+
+const DoubleByteTranslations* MakeDoubleByteTranslations() {
+  const CodePagePair pair = SystemCodePages();
+  if (!IsDoubleBytePage(pair.oem) || !IsDoubleBytePage(pair.ansi)) return nullptr;
+  return new DoubleByteTranslations(pair);
+}
+
+const DoubleByteTranslations* SystemDoubleByteTranslations() {
+  static const DoubleByteTranslations* const translations = MakeDoubleByteTranslations();
+  return translations;
+}
+
 // A pair without a table translates nothing: the bytes arrive as they are.
 void Copy(const char* from, char* to, std::size_t count) {
   if (from != to && count > 0) std::memcpy(to, from, count);
@@ -59,6 +81,8 @@ CodePagePair SystemCodePages() {
 void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
   if (const Translations* translations = SystemTranslations()) {
     translations->oem_to_ansi.Translate(from, to, count);
+  } else if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    double_byte->oem_to_ansi.Translate(from, to, count);
   } else {
     Copy(from, to, count);
   }
@@ -67,6 +91,8 @@ void TranslateOemToAnsi(const char* from, char* to, std::size_t count) {
 void TranslateAnsiToOem(const char* from, char* to, std::size_t count) {
   if (const Translations* translations = SystemTranslations()) {
     translations->ansi_to_oem.Translate(from, to, count);
+  } else if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    double_byte->ansi_to_oem.Translate(from, to, count);
   } else {
     Copy(from, to, count);
   }
@@ -76,19 +102,32 @@ std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t coun
   if (const Translations* translations = SystemTranslations()) {
     return translations->oem_to_ansi.TranslateUntil(from, to, count, stop);
   }
-  return CopyUntil(from, to, count, stop);
+  const std::size_t before = CopyUntil(from, to, count, stop);
+  if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    double_byte->oem_to_ansi.Translate(to, to, before);
+  }
+  return before;
 }
 
 std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop) {
   if (const Translations* translations = SystemTranslations()) {
     return translations->ansi_to_oem.TranslateUntil(from, to, count, stop);
   }
-  return CopyUntil(from, to, count, stop);
+  const std::size_t before = CopyUntil(from, to, count, stop);
+  if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    double_byte->ansi_to_oem.Translate(to, to, before);
+  }
+  return before;
 }
 
-// The pages with two-byte characters have no table here and translate
-// nothing, so cutting a character in two changes no byte.
-std::size_t WholeOemCharacters(const char*, std::size_t count) { return count; }
-std::size_t WholeAnsiCharacters(const char*, std::size_t count) { return count; }
+std::size_t WholeOemCharacters(const char* bytes, std::size_t count) {
+  const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations();
+  return double_byte != nullptr ? double_byte->oem_to_ansi.WholeCharacters(bytes, count) : count;
+}
+
+std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count) {
+  const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations();
+  return double_byte != nullptr ? double_byte->ansi_to_oem.WholeCharacters(bytes, count) : count;
+}
 
 }  // namespace platform

@@ -27,6 +27,11 @@ int FromWide(unsigned page, const wchar_t* wide, int units, char* out, std::size
   return WideCharToMultiByte(page, 0, wide, units, out, static_cast<int>(room), nullptr, nullptr);
 }
 
+// UTF-8 and the double-byte pages have bytes that are no character.
+DWORD SourceFlags(unsigned page) {
+  return page == kUtf8CodePage || IsDoubleBytePage(page) ? MB_ERR_INVALID_CHARS : 0;
+}
+
 // What one character at the start of some text is.
 struct Character {
   std::size_t length = 1;
@@ -58,10 +63,16 @@ Character Utf8CharacterAt(std::string_view text) {
   return character;
 }
 
-Character CharacterAt(unsigned page, std::string_view text) {
-  if (page == kUtf8CodePage) return Utf8CharacterAt(text);
+// On a double-byte page a lead byte alone, or with a trail byte that makes
+// no character, is invalid as Windows tells it: it decodes to the page's
+// default character all the same.
+Character CharacterAt(const CodePageRecoder& recoder, std::string_view text) {
+  if (recoder.FromPage() == kUtf8CodePage) return Utf8CharacterAt(text);
   Character character;
-  character.unit_count = MultiByteToWideChar(page, 0, text.data(), 1, character.units, 2);
+  character.length = recoder.FirstCharacterLength(text);
+  character.unit_count =
+      MultiByteToWideChar(recoder.FromPage(), SourceFlags(recoder.FromPage()), text.data(),
+                          static_cast<int>(character.length), character.units, 2);
   character.valid = character.unit_count > 0;
   return character;
 }
@@ -80,19 +91,18 @@ bool RoundTrips(unsigned to_page, const wchar_t* units, int unit_count) {
 // valid and comes back from the target page as itself.
 bool PieceIsExact(unsigned from_page, unsigned to_page, std::string_view piece) {
   WideBuffer wide;
-  DWORD flags = from_page == kUtf8CodePage ? MB_ERR_INVALID_CHARS : 0;
-  int units = ToWide(from_page, flags, piece, wide.data());
+  int units = ToWide(from_page, SourceFlags(from_page), piece, wide.data());
   return units > 0 && RoundTrips(to_page, wide.data(), units);
 }
 
 // The first character of `piece` that is not exact, where one is known to be;
 // its offset counted from `piece_offset`.
-std::optional<InexactCharacter> FirstInexactCharacter(unsigned from_page, unsigned to_page,
+std::optional<InexactCharacter> FirstInexactCharacter(const CodePageRecoder& recoder,
                                                       std::string_view piece,
                                                       std::size_t piece_offset) {
   for (std::size_t offset = 0; offset < piece.size();) {
-    const Character character = CharacterAt(from_page, piece.substr(offset));
-    if (!character.valid || !RoundTrips(to_page, character.units, character.unit_count)) {
+    const Character character = CharacterAt(recoder, piece.substr(offset));
+    if (!character.valid || !RoundTrips(recoder.ToPage(), character.units, character.unit_count)) {
       return InexactCharacter{piece_offset + offset, character.length, CodePointOf(character)};
     }
     offset += character.length;
@@ -110,7 +120,10 @@ std::string_view NextPiece(const CodePageRecoder& recoder, std::string_view rest
 }  // namespace
 
 CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
-    : from_page_(from_page), to_page_(to_page), pages_(std::make_unique<Pages>()) {}
+    : from_page_(from_page),
+      to_page_(to_page),
+      from_leads_(LeadsOf(from_page)),
+      pages_(std::make_unique<Pages>()) {}
 
 CodePageRecoder::~CodePageRecoder() = default;
 
@@ -133,7 +146,7 @@ std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view t
   for (std::size_t offset = 0; offset < text.size();) {
     std::string_view piece = NextPiece(*this, text.substr(offset));
     if (!PieceIsExact(from_page_, to_page_, piece)) {
-      if (auto found = FirstInexactCharacter(from_page_, to_page_, piece, offset)) return found;
+      if (auto found = FirstInexactCharacter(*this, piece, offset)) return found;
     }
     offset += piece.size();
   }
