@@ -9,30 +9,7 @@
 
 namespace platform {
 
-// The bytes that open a two-byte character on the double-byte pages.
-struct CodePageRecoder::LeadByteRanges {
-  unsigned page;
-  unsigned char first[2];
-  unsigned char last[2];
-};
-
 namespace {
-
-using LeadByteRanges = CodePageRecoder::LeadByteRanges;
-
-constexpr LeadByteRanges kLeadByteRanges[] = {
-    {932, {0x81, 0xE0}, {0x9F, 0xFC}},
-    {936, {0x81, 0x81}, {0xFE, 0xFE}},
-    {949, {0x81, 0x81}, {0xFE, 0xFE}},
-    {950, {0x81, 0x81}, {0xFE, 0xFE}},
-};
-
-const LeadByteRanges* LeadBytesOf(unsigned page) {
-  const auto* found =
-      std::find_if(std::begin(kLeadByteRanges), std::end(kLeadByteRanges),
-                   [page](const LeadByteRanges& ranges) { return ranges.page == page; });
-  return found != std::end(kLeadByteRanges) ? found : nullptr;
-}
 
 bool IsLead(const LeadByteRanges& ranges, char byte) {
   const auto value = static_cast<unsigned char>(byte);
@@ -46,12 +23,6 @@ std::size_t CharacterLength(const LeadByteRanges& ranges, std::string_view bytes
 }
 
 }  // namespace
-
-const CodePageRecoder::LeadByteRanges* CodePageRecoder::LeadsOf(unsigned page) {
-  return LeadBytesOf(page);
-}
-
-bool IsDoubleBytePage(unsigned page) { return LeadBytesOf(page) != nullptr; }
 
 // A lead byte at the end waits for the byte after it, which may be its trail.
 std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {

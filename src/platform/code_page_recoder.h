@@ -26,7 +26,16 @@ bool IsRecodableCodePage(unsigned page);
 // any case, with or without hyphens (cp866, IBM866, koi8-r, ISO-8859-5,
 // latin1, utf8).
 std::optional<unsigned> RecodableCodePageNamed(std::string_view name);
-// Whether `page` is one of the double-byte pages: 932, 936, 949 and 950.
+
+// The bytes that open a two-byte character on a double-byte page.
+struct LeadByteRanges {
+  unsigned page;
+  unsigned char first[2];
+  unsigned char last[2];
+};
+// Those of `page`, nullptr unless it is one of the double-byte pages: 932,
+// 936, 949 and 950.
+const LeadByteRanges* LeadByteRangesOf(unsigned page);
 bool IsDoubleBytePage(unsigned page);
 
 // Stands for bytes that are no character of the source page: invalid UTF-8.
@@ -87,12 +96,8 @@ class CodePageRecoder {
   // How many characters `text` holds, which is valid text of the source page.
   std::size_t CountCharacters(std::string_view text) const;
 
-  struct LeadByteRanges;
-
  private:
   struct Pages;  // what each operating system needs for the pair
-
-  static const LeadByteRanges* LeadsOf(unsigned page);
 
   unsigned from_page_;
   unsigned to_page_;

@@ -70,9 +70,7 @@ constexpr LocaleCase kLocaleCases[] = {
     {"xx_YY.UTF-8", 437, 1252},
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* out) {
-  *out << '"' << c.locale << '"';
-}
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << '"' << c.locale << '"'; }
 
 class CodePagesForLocaleTest : public testing::TestWithParam<LocaleCase> {};
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/double_byte_pages.h"
 #include "platform/code_page_tables/recoding_tables.h"
 #include "platform/code_page_tables/utf8_codec.h"
 
@@ -42,9 +43,16 @@ std::string Encoded(char32_t code_point) {
   return std::string(bytes, platform::EncodeUtf8(code_point, bytes));
 }
 
+// A character of a single-byte page, or one of a double-byte page's pairs
+// (most of the pairs tried are characters).
 char32_t CharacterOfSomePage(std::mt19937& random) {
   const auto pages = platform::RecodableCodePages();
   const unsigned page = pages[Pick(random, 0, static_cast<unsigned>(pages.size()) - 2)].number;
+  if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page)) {
+    const char pair[2] = {static_cast<char>(Pick(random, 0x81, 0xFC)),
+                          static_cast<char>(Pick(random, 0x40, 0xFC))};
+    return platform::DecodeDoubleByte(*double_byte, {pair, 2}).unit;
+  }
   return platform::FindSingleBytePage(page)->to_unicode[Pick(random, 0x80, 0xFF)];
 }
 

@@ -20,7 +20,9 @@ using platform::kUtf8CodePage;
 std::vector<unsigned> SingleBytePages() {
   std::vector<unsigned> pages;
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    if (page.number != kUtf8CodePage) pages.push_back(page.number);
+    if (page.number != kUtf8CodePage && !platform::IsDoubleBytePage(page.number)) {
+      pages.push_back(page.number);
+    }
   }
   return pages;
 }

@@ -153,13 +153,42 @@ std::string RecodedWholeLines(const platform::CodePageRecoder& recoder, const st
   return result;
 }
 
+// Shift_JIS characters of two bytes (trail bytes "{" and "\" among them) and
+// of one, lead bytes alone and before NUL, an unassigned pair, and CRs
+// between any two bytes, a lead byte and its trail byte included.
+std::string RandomDoubleByteText(std::mt19937& random, std::size_t length) {
+  static const std::vector<std::string> kParts = {"a",
+                                                  " ",
+                                                  "\r",
+                                                  "\n",
+                                                  "\x82\xA0",
+                                                  "\x93\xFA",
+                                                  "\x96\x7B",
+                                                  "\x83\x5C",
+                                                  "\xB1",
+                                                  "\x81",
+                                                  std::string("\x81\0", 2),
+                                                  "\x85\x40",
+                                                  "\xA0"};
+  std::string text;
+  std::uniform_int_distribution<std::size_t> pick(0, kParts.size() - 1);
+  while (text.size() < length) {
+    const std::string& part = kParts[pick(random)];
+    text += part == "\n" && random() % 8 != 0 ? "x" : part;
+  }
+  return text;
+}
+
 TEST(RecodingTest, StretchesNeverCutACharacter) {
   std::mt19937 random(20261215);
   TempFolder folder;
-  for (Recoding recoding : {Recoding{kUtf8, kUtf8}, Recoding{kUtf8, 1251}, Recoding{866, kUtf8}}) {
+  for (Recoding recoding : {Recoding{kUtf8, kUtf8}, Recoding{kUtf8, 1251}, Recoding{866, kUtf8},
+                            Recoding{932, kUtf8}, Recoding{932, 936}, Recoding{950, 949}}) {
     const platform::CodePageRecoder recoder(recoding.from, recoding.to);
     for (std::size_t length : {300u, 5000u, 40000u}) {
-      const std::string text = RandomUtf8Text(random, length);
+      const std::string text = platform::IsDoubleBytePage(recoding.from)
+                                   ? RandomDoubleByteText(random, length)
+                                   : RandomUtf8Text(random, length);
       for (std::size_t buffer_size : {kTextBlockSize, 3 * kTextBlockSize, std::size_t{65536}}) {
         ASSERT_EQ(Convert(folder, recoding, text, buffer_size), RecodedWholeLines(recoder, text))
             << recoding.from << " -> " << recoding.to << ", " << length << " bytes, buffer "
@@ -175,6 +204,13 @@ std::string LongCyrillicLineEndingInEuro() {
   std::string line;
   for (int i = 0; i < 300; ++i) line += "\xD0\x96";
   return line + "\xE2\x82\xAC\n";
+}
+
+// "日" 300 times, then a lead byte alone at the line's end.
+std::string LongJapaneseLineEndingInLoneLead() {
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += "\x93\xFA";
+  return line + "\x81\n";
 }
 
 // Strict mode stops at the first character that does not arrive exactly and
@@ -200,6 +236,16 @@ TEST(RecodingTest, StrictStopsAtTheFirstInexactCharacter) {
       {{kUtf8, 866},
        LongCyrillicLineEndingInEuro(),
        "line 1, column 301: U+20AC has no exact counterpart in code page 866"},
+      {{932, kUtf8}, "ab\x85\x40", "line 1, column 3: 0x85 0x40 is no character of code page 932"},
+      {{932, kUtf8},
+       LongJapaneseLineEndingInLoneLead(),
+       "line 1, column 301: 0x81 is no character of code page 932"},
+      {{932, 1252},
+       "x\x93\xFA",
+       "line 1, column 2: 0x93 0xFA (U+65E5) has no exact counterpart in code page 1252"},
+      {{kUtf8, 936},
+       "\xE6\x97\xA5\xE2\x82\xAC\xEA\xB0\x80",
+       "line 1, column 3: U+AC00 has no exact counterpart in code page 936"},
   };
   TempFolder folder;
   for (const auto& c : kCases) {

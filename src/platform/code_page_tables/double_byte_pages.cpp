@@ -25,7 +25,10 @@ const DoubleBytePage* FindDoubleBytePage(unsigned number) {
 
 DoubleByteCharacter DecodeDoubleByte(const DoubleBytePage& page, std::string_view text) {
   const auto first = static_cast<unsigned char>(text[0]);
-  if (!IsLeadByte(page, first)) return {page.single[first], 1, true};
+  if (!IsLeadByte(page, first)) {
+    const bool valid = (page.no_character[first / 8] & (1u << (first % 8))) == 0;
+    return {page.single[first], 1, valid};
+  }
   if (text.size() < 2 || text[1] == '\0') return {page.default_unit, 1, false};
   const char16_t unit = PairUnit(page, first, static_cast<unsigned char>(text[1]));
   return unit != 0 ? DoubleByteCharacter{unit, 2, true}

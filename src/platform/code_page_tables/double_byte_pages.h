@@ -25,6 +25,7 @@ struct DoubleBytePage {
   unsigned char first_trail;          // the rows' first trail byte
   unsigned char trail_count;          // how many trail bytes a row holds
   char16_t single[256];               // each byte alone; a lead byte alone is default_unit
+  unsigned char no_character[32];     // a bit for each byte that is no character alone
   const unsigned short* row_of_lead;  // for bytes 0x80..0xFF; kNotALead for the others
   const char16_t* rows;               // trail_count units a row, 0 where no character
   std::span<const UnitCode> encoded_otherwise;  // sorted by unit
@@ -46,7 +47,7 @@ inline bool IsLeadByte(const DoubleBytePage& page, unsigned char byte) {
 struct DoubleByteCharacter {
   char16_t unit;
   unsigned char length;
-  bool valid;  // false for a lead byte alone or a pair that is no character
+  bool valid;  // false for a lead byte alone, a pair or byte that is no character
 };
 DoubleByteCharacter DecodeDoubleByte(const DoubleBytePage& page, std::string_view text);
 

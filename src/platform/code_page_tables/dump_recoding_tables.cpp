@@ -16,7 +16,7 @@
 // For each double-byte page, in hexadecimal:
 //   "DOUBLE <page> DEFAULT <code> UNIDEFAULT <unit>"
 //   "LEADS <byte> ..."
-//   256 lines "<byte> <UTF-16 unit>": each byte alone
+//   256 lines "<byte> <UTF-16 unit> <1 if a character, 0 if not>": each byte alone
 //   "<code> <unit>" for each lead and trail byte that make a character
 //   "UNITS", then "<unit> <code>" for each UTF-16 unit that does not become the
 //   default code (a code above FF is a lead byte, then a trail byte)
@@ -213,7 +213,8 @@ bool DumpDoubleBytePage(unsigned page) {
   std::printf("\n");
   for (unsigned byte = 0; byte < 256; ++byte) {
     const char in = static_cast<char>(byte);
-    std::printf("%02X %04X\n", byte, static_cast<unsigned>(Decode(page, 0, &in, 1)[0]));
+    const bool valid = !Decode(page, MB_ERR_INVALID_CHARS, &in, 1).empty();
+    std::printf("%02X %04X %d\n", byte, static_cast<unsigned>(Decode(page, 0, &in, 1)[0]), valid);
   }
   const bool pairs_agree = DumpPairs(page, lead_bytes, default_unit);
   const bool units_agree = DumpUnits(page, default_code);

@@ -24,7 +24,9 @@ def read_pages(lines):
         page = {"number": int(fields[1]), "default_code": int(fields[3], 16),
                 "default_unit": int(fields[5], 16)}
         page["leads"] = [int(b, 16) for b in next(it).split()[1:]]
-        page["single"] = [int(next(it).split()[1], 16) for _ in range(256)]
+        singles = [next(it).split() for _ in range(256)]
+        page["single"] = [int(fields[1], 16) for fields in singles]
+        page["invalid_singles"] = [int(fields[0], 16) for fields in singles if fields[2] == "0"]
         pairs, units = {}, {}
         target = pairs
         for line in it:
@@ -91,9 +93,13 @@ def emit(page):
         exceptions_name = f"kEncodedOtherwise{number}"
     else:
         exceptions_name = "{}"
+    invalid_bits = [0] * 32
+    for byte in page["invalid_singles"]:
+        invalid_bits[byte // 8] |= 1 << (byte % 8)
     entry = (f"    {{{number}, 0x{page['default_code']:04X}, 0x{page['default_unit']:04X}, "
              f"0x{first_trail:02X}, {count},\n     {{"
-             + hex_list(page["single"], 4, 10, "      ") + "},\n     "
+             + hex_list(page["single"], 4, 10, "      ") + "},\n     {"
+             + hex_list(invalid_bits, 2, 16, "      ") + "},\n     "
              f"kRowOfLead{number}, &kRows{number}[0][0], {exceptions_name}}},")
     return "\n".join(out), entry
 

@@ -59,9 +59,25 @@ constexpr RecodableCodePage kRecodablePages[] = {
     {kUtf8CodePage, "Unicode (UTF-8)", "utf-8"},
 };
 
+constexpr LeadByteRanges kLeadByteRanges[] = {
+    {932, {0x81, 0xE0}, {0x9F, 0xFC}},
+    {936, {0x81, 0x81}, {0xFE, 0xFE}},
+    {949, {0x81, 0x81}, {0xFE, 0xFE}},
+    {950, {0x81, 0x81}, {0xFE, 0xFE}},
+};
+
 }  // namespace
 
 std::span<const RecodableCodePage> RecodableCodePages() { return kRecodablePages; }
+
+const LeadByteRanges* LeadByteRangesOf(unsigned page) {
+  const auto* found =
+      std::find_if(std::begin(kLeadByteRanges), std::end(kLeadByteRanges),
+                   [page](const LeadByteRanges& ranges) { return ranges.page == page; });
+  return found != std::end(kLeadByteRanges) ? found : nullptr;
+}
+
+bool IsDoubleBytePage(unsigned page) { return LeadByteRangesOf(page) != nullptr; }
 
 namespace {
 

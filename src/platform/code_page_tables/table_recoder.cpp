@@ -47,16 +47,17 @@ void TableRecoder::PrepareByteForms() {
   }
 }
 
-// Invalid UTF-8 and a double-byte page's lead byte that makes no character
-// decode to a character all the same: U+FFFD, or the page's default unit.
+// Invalid UTF-8 and bytes of a double-byte page that make no character
+// decode to a character all the same: U+FFFD, or the page's own choice.
 TableRecoder::SourceCharacter TableRecoder::CharacterAt(std::string_view text) const {
-  if (from_ != nullptr) return {from_->to_unicode[static_cast<unsigned char>(text[0])], 1};
+  if (from_ != nullptr) return {from_->to_unicode[static_cast<unsigned char>(text[0])], 1, true};
   if (from_double_ != nullptr) {
     const DoubleByteCharacter character = DecodeDoubleByte(*from_double_, text);
-    return {character.valid ? character.unit : kNotACharacter, character.length};
+    return {character.unit, character.length, character.valid};
   }
   const Utf8Character character = DecodeUtf8Character(text);
-  return {character.code_point, character.length};
+  const bool valid = character.code_point != kNotACharacter;
+  return {valid ? character.code_point : kReplacementCharacter, character.length, valid};
 }
 
 std::size_t TableRecoder::EncodeUnit(char16_t unit, char* out) const {
@@ -120,10 +121,7 @@ std::size_t TableRecoder::RecodeCharacters(std::string_view text, char* out) con
       continue;
     }
     const SourceCharacter character = CharacterAt(text.substr(offset));
-    const bool valid = character.code_point != kNotACharacter;
-    const char32_t replacement =
-        from_double_ != nullptr ? from_double_->default_unit : kReplacementCharacter;
-    out += EncodeCodePoint(valid ? character.code_point : replacement, out);
+    out += EncodeCodePoint(character.code_point, out);
     offset += character.length;
   }
   return static_cast<std::size_t>(out - start);
@@ -141,7 +139,8 @@ std::optional<InexactCharacter> TableRecoder::FirstInexact(std::string_view text
   }
   for (std::size_t offset = 0; offset < text.size();) {
     const SourceCharacter character = CharacterAt(text.substr(offset));
-    if (character.code_point == kNotACharacter || !ArrivesExactly(character.code_point)) {
+    if (!character.valid) return InexactCharacter{offset, character.length, kNotACharacter};
+    if (!ArrivesExactly(character.code_point)) {
       return InexactCharacter{offset, character.length, character.code_point};
     }
     offset += character.length;

@@ -33,8 +33,9 @@ class TableRecoder {
 
   // One character of the source, whatever its page.
   struct SourceCharacter {
-    char32_t code_point;  // kNotACharacter where the bytes are none
+    char32_t code_point;  // what the bytes decode to, whether or not valid
     std::size_t length;
+    bool valid;  // false where the bytes are no character of the page
   };
 
   void PrepareByteForms();

@@ -12,7 +12,7 @@ struct CodePageRecoder::Pages {
 CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
     : from_page_(from_page),
       to_page_(to_page),
-      from_leads_(LeadsOf(from_page)),
+      from_leads_(LeadByteRangesOf(from_page)),
       pages_(std::make_unique<const Pages>(Pages{TableRecoder(from_page, to_page)})) {}
 
 CodePageRecoder::~CodePageRecoder() = default;

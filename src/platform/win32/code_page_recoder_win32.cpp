@@ -122,7 +122,7 @@ std::string_view NextPiece(const CodePageRecoder& recoder, std::string_view rest
 CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
     : from_page_(from_page),
       to_page_(to_page),
-      from_leads_(LeadsOf(from_page)),
+      from_leads_(LeadByteRangesOf(from_page)),
       pages_(std::make_unique<Pages>()) {}
 
 CodePageRecoder::~CodePageRecoder() = default;
