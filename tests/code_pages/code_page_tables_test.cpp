@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/code_page_recoder.h"
+
 #include <ostream>
 #include <string>
 
@@ -74,11 +76,15 @@ void PrintTo(const LocaleCase& c, std::ostream* out) { *out << '"' << c.locale <
 
 class CodePagesForLocaleTest : public testing::TestWithParam<LocaleCase> {};
 
+// The system pair is one that chosen pages and strict mode can take, so
+// --code-pages never shows a pair that a conversion would refuse.
 TEST_P(CodePagesForLocaleTest, GivesWinesPair) {
   const LocaleCase& c = GetParam();
   CodePagePair pair = CodePagesForLocale(c.locale);
   EXPECT_EQ(pair.oem, c.oem);
   EXPECT_EQ(pair.ansi, c.ansi);
+  EXPECT_TRUE(platform::IsRecodableCodePage(pair.oem)) << pair.oem;
+  EXPECT_TRUE(platform::IsRecodableCodePage(pair.ansi)) << pair.ansi;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CodePagesForLocaleTest, testing::ValuesIn(kLocaleCases),
