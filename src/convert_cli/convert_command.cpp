@@ -98,7 +98,7 @@ int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err
 // Each page with the name Windows gives it and the names --from takes.
 void ListCodePages(std::ostream& out) {
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    out << std::left << std::setw(7) << page.number << std::setw(28) << page.name << page.aliases
+    out << std::left << std::setw(7) << page.number << std::setw(30) << page.name << page.aliases
         << '\n';
   }
 }
