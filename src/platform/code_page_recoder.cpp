@@ -25,13 +25,14 @@ std::size_t CharacterLength(const LeadByteRanges& ranges, std::string_view bytes
 }  // namespace
 
 // A lead byte at the end waits for the byte after it, which may be its trail.
+// Found from the end: a byte that can be no lead byte ends a character, so
+// the lead bytes after it pair up, and an odd one out is the last byte.
 std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
   if (from_page_ == kUtf8CodePage) return WholeUtf8Characters(bytes);
   if (from_leads_ == nullptr) return bytes.size();
-  std::size_t offset = 0;
-  while (offset + 1 < bytes.size()) offset += CharacterLength(*from_leads_, bytes.substr(offset));
-  const bool lead_at_end = offset + 1 == bytes.size() && IsLead(*from_leads_, bytes[offset]);
-  return lead_at_end ? offset : bytes.size();
+  std::size_t leads = 0;
+  while (leads < bytes.size() && IsLead(*from_leads_, bytes[bytes.size() - 1 - leads])) ++leads;
+  return leads % 2 == 1 ? bytes.size() - 1 : bytes.size();
 }
 
 std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {

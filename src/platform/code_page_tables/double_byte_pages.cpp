@@ -8,12 +8,6 @@ namespace {
 
 #include "platform/code_page_tables/double_byte_tables.inc"
 
-char16_t PairUnit(const DoubleBytePage& page, unsigned char lead, unsigned char trail) {
-  const unsigned column = static_cast<unsigned>(trail) - page.first_trail;
-  if (trail < page.first_trail || column >= page.trail_count) return 0;
-  return page.rows[page.row_of_lead[lead - 0x80] * page.trail_count + column];
-}
-
 }  // namespace
 
 const DoubleBytePage* FindDoubleBytePage(unsigned number) {
@@ -21,18 +15,6 @@ const DoubleBytePage* FindDoubleBytePage(unsigned number) {
       std::find_if(std::begin(kDoubleBytePages), std::end(kDoubleBytePages),
                    [number](const DoubleBytePage& page) { return page.number == number; });
   return found != std::end(kDoubleBytePages) ? found : nullptr;
-}
-
-DoubleByteCharacter DecodeDoubleByte(const DoubleBytePage& page, std::string_view text) {
-  const auto first = static_cast<unsigned char>(text[0]);
-  if (!IsLeadByte(page, first)) {
-    const bool valid = (page.no_character[first / 8] & (1u << (first % 8))) == 0;
-    return {page.single[first], 1, valid};
-  }
-  if (text.size() < 2 || text[1] == '\0') return {page.default_unit, 1, false};
-  const char16_t unit = PairUnit(page, first, static_cast<unsigned char>(text[1]));
-  return unit != 0 ? DoubleByteCharacter{unit, 2, true}
-                   : DoubleByteCharacter{page.default_unit, 2, false};
 }
 
 // Inverting the decoding with the lowest code of each unit winning, then the

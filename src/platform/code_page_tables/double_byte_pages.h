@@ -49,7 +49,22 @@ struct DoubleByteCharacter {
   unsigned char length;
   bool valid;  // false for a lead byte alone, a pair or byte that is no character
 };
-DoubleByteCharacter DecodeDoubleByte(const DoubleBytePage& page, std::string_view text);
+// Inline: it is most of the work of recoding from a double-byte page.
+inline DoubleByteCharacter DecodeDoubleByte(const DoubleBytePage& page, std::string_view text) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (!IsLeadByte(page, first)) {
+    const bool valid = (page.no_character[first / 8] & (1u << (first % 8))) == 0;
+    return {page.single[first], 1, valid};
+  }
+  if (text.size() < 2 || text[1] == '\0') return {page.default_unit, 1, false};
+  const auto trail = static_cast<unsigned char>(text[1]);
+  const unsigned column = static_cast<unsigned>(trail) - page.first_trail;
+  const char16_t unit = trail < page.first_trail || column >= page.trail_count
+                            ? char16_t{0}
+                            : page.rows[page.row_of_lead[first - 0x80] * page.trail_count + column];
+  return unit != 0 ? DoubleByteCharacter{unit, 2, true}
+                   : DoubleByteCharacter{page.default_unit, 2, false};
+}
 
 // The code of each UTF-16 unit, best fit and default character included.
 using DoubleByteCodeTable = std::array<unsigned short, 0x10000>;

@@ -77,7 +77,7 @@ std::size_t TableRecoder::EncodeCodePoint(char32_t code_point, char* out) const 
 
 // A code of one byte that is a lead byte stands at the text's end alone.
 char16_t TableRecoder::TargetUnitOf(unsigned short code) const {
-  char bytes[2];
+  char bytes[2] = {};
   const std::size_t length = WriteCode(code, bytes);
   return DecodeDoubleByte(*to_double_, {bytes, length}).unit;
 }
