@@ -108,8 +108,20 @@ TEST(RecodingTest, TheSystemPairNamedGivesTheSystemTranslation) {
   }
 }
 
-// Valid and invalid UTF-8, CRs between any two bytes, lines longer than a
-// buffer and than the recoder's pieces.
+// `length` bytes of `parts` in random order; most LFs become "x", so that
+// lines are longer than a buffer and than the recoder's pieces.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& parts,
+                       std::size_t length) {
+  std::string text;
+  std::uniform_int_distribution<std::size_t> pick(0, parts.size() - 1);
+  while (text.size() < length) {
+    const std::string& part = parts[pick(random)];
+    text += part == "\n" && random() % 8 != 0 ? "x" : part;
+  }
+  return text;
+}
+
+// Valid and invalid UTF-8, CRs between any two bytes.
 std::string RandomUtf8Text(std::mt19937& random, std::size_t length) {
   static const std::vector<std::string> kParts = {"a",
                                                   " ",
@@ -125,13 +137,7 @@ std::string RandomUtf8Text(std::mt19937& random, std::size_t length) {
                                                   "\xF0\x9F\x98",
                                                   "\xFF",
                                                   "\xD0\x96"};
-  std::string text;
-  std::uniform_int_distribution<std::size_t> pick(0, kParts.size() - 1);
-  while (text.size() < length) {
-    const std::string& part = kParts[pick(random)];
-    text += part == "\n" && random() % 8 != 0 ? "x" : part;
-  }
-  return text;
+  return RandomText(random, kParts, length);
 }
 
 // The reference: each line, without its CRs, recoded whole.
@@ -170,13 +176,7 @@ std::string RandomDoubleByteText(std::mt19937& random, std::size_t length) {
                                                   std::string("\x81\0", 2),
                                                   "\x85\x40",
                                                   "\xA0"};
-  std::string text;
-  std::uniform_int_distribution<std::size_t> pick(0, kParts.size() - 1);
-  while (text.size() < length) {
-    const std::string& part = kParts[pick(random)];
-    text += part == "\n" && random() % 8 != 0 ? "x" : part;
-  }
-  return text;
+  return RandomText(random, kParts, length);
 }
 
 TEST(RecodingTest, StretchesNeverCutACharacter) {
