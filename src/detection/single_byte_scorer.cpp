@@ -218,13 +218,10 @@ SingleByteReading ReadAsSingleBytePage(std::string_view bytes, unsigned preferre
   }
   result.page = chosen->page->number;
   result.language = best.language;
+  result.cost = best.cost;
   if (runner_up != nullptr) {
     result.runner_up = runner_up->page->number;
-    const auto high_count = std::count_if(bytes.begin(), bytes.end(), [](char byte) {
-      return static_cast<unsigned char>(byte) >= 0x80;
-    });
-    result.margin = static_cast<double>(runner_up->cost - best.cost) / 8.0 /
-                    static_cast<double>(std::max<std::ptrdiff_t>(1, high_count));
+    result.runner_up_cost = runner_up->cost;
   }
   return result;
 }
