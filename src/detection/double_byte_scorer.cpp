@@ -1,6 +1,7 @@
 #include "detection/double_byte_scorer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/code_page_tables/double_byte_pages.h"
@@ -37,25 +38,53 @@ const std::vector<PricedLanguage>& PricedLanguages() {
   return languages;
 }
 
-// The characters outside ASCII that `page` reads `bytes` as, or nothing where
-// it reads some bytes as no character. ASCII reads alike in every page, and
-// its letters say nothing of which double-byte page is meant.
-std::optional<std::vector<char16_t>> HighCharacters(const platform::DoubleBytePage& page,
-                                                    std::string_view bytes, bool may_be_cut) {
-  std::vector<char16_t> characters;
+CharacterKind KindOf(char16_t unit) {
+  if (unit >= 0x80) return kNotAscii;
+  if ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')) return kAsciiLetter;
+  return unit >= u'0' && unit <= u'9' ? kAsciiDigit : kOtherAscii;
+}
+
+// What a reading says that a language may price: each character outside
+// ASCII with the kind before it, and how often each kind of ASCII follows
+// one. The single-byte pages price the same: the pairs a byte above 0x7F
+// takes part in, at it and just after it.
+struct Reading {
+  std::vector<std::pair<char16_t, CharacterKind>> characters;
+  std::array<std::uint32_t, 4> ascii_after{};
+};
+
+// How `page` reads `bytes`, or nothing where it reads some bytes as no
+// character. The text starts as after a line end.
+std::optional<Reading> ReadBytes(const platform::DoubleBytePage& page, std::string_view bytes,
+                                 bool may_be_cut) {
+  Reading reading;
+  CharacterKind previous = kOtherAscii;
   for (std::size_t i = 0; i < bytes.size();) {
     const platform::DoubleByteCharacter character =
         platform::DecodeDoubleByte(page, bytes.substr(i));
-    if (!character.valid && !(may_be_cut && i + 1 == bytes.size())) return std::nullopt;
-    if (character.valid && character.unit >= 0x80) characters.push_back(character.unit);
     i += character.length;
+    if (!character.valid) {
+      if (may_be_cut && i == bytes.size()) break;
+      return std::nullopt;
+    }
+    const CharacterKind kind = KindOf(character.unit);
+    if (kind == kNotAscii) {
+      reading.characters.emplace_back(character.unit, previous);
+    } else if (previous == kNotAscii) {
+      ++reading.ascii_after[kind];
+    }
+    previous = kind;
   }
-  return characters;
+  return reading;
 }
 
-std::uint64_t Price(const std::vector<char16_t>& characters, const PricedLanguage& language) {
+std::uint64_t Price(const Reading& reading, const PricedLanguage& language) {
+  const unsigned char* kinds = language.language->kind_costs;
   std::uint64_t total = 0;
-  for (char16_t unit : characters) total += language.cost_of_unit[unit];
+  for (const auto& [unit, before] : reading.characters)
+    total += unsigned{kinds[before * 4 + kNotAscii]} + language.cost_of_unit[unit];
+  for (unsigned kind = 0; kind < 4; ++kind)
+    total += std::uint64_t{kinds[kNotAscii * 4 + kind]} * reading.ascii_after[kind];
   return total;
 }
 
@@ -64,13 +93,13 @@ std::uint64_t Price(const std::vector<char16_t>& characters, const PricedLanguag
 std::optional<DoubleByteReading> ReadAs(unsigned number, std::string_view bytes, bool may_be_cut) {
   const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number);
   if (page == nullptr) return std::nullopt;
-  const auto characters = HighCharacters(*page, bytes, may_be_cut);
-  if (!characters) return std::nullopt;
+  const std::optional<Reading> reading = ReadBytes(*page, bytes, may_be_cut);
+  if (!reading) return std::nullopt;
   std::optional<DoubleByteReading> best;
   for (const PricedLanguage& language : PricedLanguages()) {
     const auto& pages = language.language->pages;
     if (std::find(pages.begin(), pages.end(), number) == pages.end()) continue;
-    const std::uint64_t cost = Price(*characters, language);
+    const std::uint64_t cost = Price(*reading, language);
     if (!best || cost < best->cost) best = DoubleByteReading{number, language.language, cost};
   }
   return best;

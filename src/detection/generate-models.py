@@ -21,7 +21,11 @@ Japanese, Chinese and Korean have thousands of characters, too many for
 pairs: there a character's cost is -log2 P(character) among the characters
 outside ASCII, in eighths of a bit, the most frequent first. A character the
 catalogs never hold costs what the characters seen once leave for all the
-unseen ones, spread over UNSEEN_SPREAD of them.
+unseen ones, spread over UNSEEN_SPREAD of them. What stands around them is
+priced by kinds of character instead (ASCII letter, digit, other ASCII, not
+ASCII): -log2 P(kind b | kind a), add-one smoothed. A character outside
+ASCII in the middle of an ASCII word is rare in these languages, while it is
+what a double-byte page makes of a Latin letter and the letter after it.
 """
 
 import math
@@ -161,6 +165,28 @@ def character_model(language):
     return [ch for ch, _ in ranked], costs, unseen
 
 
+ASCII_LETTER, ASCII_DIGIT, ASCII_OTHER, NOT_ASCII = range(4)
+
+
+def kind_of(ch):
+    if ord(ch) >= 0x80:
+        return NOT_ASCII
+    if ch.isalpha():
+        return ASCII_LETTER
+    return ASCII_DIGIT if ch.isdigit() else ASCII_OTHER
+
+
+def kind_costs(language):
+    """The cost of each kind of character after each, a * 4 + b, a message's
+    start counting as other ASCII."""
+    text = unicodedata.normalize("NFC", "\n".join(training_text.messages(language, held_out=False)))
+    kinds = [ASCII_OTHER] + [kind_of(ch) for ch in text]
+    pairs = Counter(zip(kinds, kinds[1:]))
+    firsts = Counter(kinds[:-1])
+    return [min(255, round(-math.log2((pairs[(a, b)] + 1) / (firsts[a] + 4)) * 8))
+            for a in range(4) for b in range(4)]
+
+
 def literal(ch):
     """A character in a u"" literal: ideographs, kana and Hangul as they are,
     anything else (punctuation, marks) by its code."""
@@ -190,8 +216,11 @@ def write_character_models():
         for at in range(0, len(hexed), 92):
             lines.append(f'    "{hexed[at:at + 92]}"')
         lines[-1] += ";"
+        kinds = ", ".join(map(str, kind_costs(language)))
+        lines.append(f"constexpr unsigned char kKindCosts_{tag}[] = {{{kinds}}};")
         entries.append(f'    {{"{language}", "{NAMES[language]}", kDoubleBytePages_{tag}, '
-                       f"kCharacters_{tag}, kCharacterCosts_{tag}, {len(characters)}, {unseen}}},")
+                       f"kCharacters_{tag}, kCharacterCosts_{tag}, {len(characters)}, {unseen}, "
+                       f"kKindCosts_{tag}}},")
         print(f"{language}: {len(characters)} characters, unseen {unseen}", file=sys.stderr)
     lines.append("constexpr CharacterModel kCharacterModels[] = {")
     lines.extend(entries)

@@ -42,6 +42,11 @@ struct CharacterModel {
   const char* costs;                // count costs, two hex digits each
   unsigned count;
   unsigned char unseen_cost;  // what any other character costs
+  // The cost of a kind of character after a kind, at a * 4 + b: ASCII
+  // letter, digit, other ASCII, not ASCII (CharacterKind).
+  const unsigned char* kind_costs;
 };
+
+enum CharacterKind : unsigned { kAsciiLetter, kAsciiDigit, kOtherAscii, kNotAscii };
 
 std::span<const CharacterModel> CharacterModels();
