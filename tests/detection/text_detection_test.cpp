@@ -143,20 +143,29 @@ TEST(DetectText, NamesEachDoubleBytePageAndItsLanguage) {
   }
 }
 
-// Short lines of single-byte pages whose words all have an even number of
-// letters: a double-byte page reads each pair of letters as a character, but
-// as characters its language hardly uses, so the single-byte page still wins.
+// Short lines of single-byte pages that double-byte pages read too: words
+// with an even number of letters, a pair of letters a character; or a letter
+// and the ASCII letter after it, a character inside a Latin word, and at
+// times a common one (Polish "Żółte łąki" in ISO 8859-2 reads as Big5's
+// "草速e 陰ki"). The single-byte page still wins.
 TEST(DetectText, SingleBytePagesThatDoubleBytePagesAlsoReadStayTheirs) {
   const struct {
     const char* language;
     std::u16string text;
     unsigned page;
   } kCases[] = {
-      {"Russian", u"Файл не найден", 1251},  {"Russian", u"Файл не найден", 866},
-      {"Russian", u"Файл не найден", 20866}, {"Greek", u"Κλείσιμο όλων", 1253},
-      {"Hebrew", u"שלום עולם", 1255},        {"Thai", u"สวัสดีครับ", 874},
-      {"French", u"Fichier créé", 1252},     {"German", u"Größe ändern", 850},
+      {"Russian", u"Файл не найден", 1251},
+      {"Russian", u"Файл не найден", 866},
+      {"Russian", u"Файл не найден", 20866},
+      {"Greek", u"Κλείσιμο όλων", 1253},
+      {"Hebrew", u"שלום עולם", 1255},
+      {"Thai", u"สวัสดีครับ", 874},
+      {"French", u"Fichier créé", 1252},
+      {"German", u"Größe ändern", 850},
       {"Polish", u"Będą ładne", 1250},
+      {"Danish", u"Smørrebrød er lækkert", 850},
+      {"Dutch", u"Een geëxporteerde ruïne", 437},
+      {"Polish", u"Żółte łąki", 28592},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.language) + " in " + std::to_string(c.page));
