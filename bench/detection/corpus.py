@@ -120,12 +120,15 @@ _GENERATOR = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_GENERATOR)
 
 
-def snippets(count_per_case=20, seed=2026):
+def snippets(count_per_case=20, seed=2026, only=None):
     """(language, page, size, bytes) for every case, each snippet holding at
-    least one character outside ASCII."""
+    least one character outside ASCII; of the languages in `only` alone
+    where it is given."""
     rng = random.Random(seed)
     languages = {**training_text.LANGUAGES, **training_text.DOUBLE_BYTE_LANGUAGES}
     for language, pages in languages.items():
+        if only and language not in only:
+            continue
         messages = training_text.messages(language, held_out=True)
         if not messages:
             continue
