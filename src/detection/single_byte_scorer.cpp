@@ -118,13 +118,26 @@ void CountPair(unsigned key, std::vector<std::uint32_t>& at, std::vector<BytePai
   ++pairs[at[key] - 1].count;
 }
 
+// Clears the entries of an index that `pairs` wrote, however counting ends:
+// an entry left behind would count a later text's pairs wrongly.
+struct ClearWhenDone {
+  std::vector<std::uint32_t>& at;
+  const BytePairs& pairs;
+  ~ClearWhenDone() {
+    for (const std::vector<BytePair>* list : {&pairs.ascii, &pairs.high}) {
+      for (const BytePair& pair : *list) at[pair.previous * 256u + pair.byte] = 0;
+    }
+  }
+};
+
 // Whether a pair is one of ASCII bytes alone follows from its bytes, so one
 // index serves both lists. It is kept from text to text, each thread its own,
 // and cleared where it was written: clearing or allocating it whole would
-// cost more than counting a short text.
-BytePairs CountBytePairs(std::string_view bytes) {
+// cost more than counting a short text. `pairs` is the caller's, so that the
+// entries are cleared by what was counted, whatever the return would move.
+void CountBytePairs(std::string_view bytes, BytePairs& pairs) {
   thread_local std::vector<std::uint32_t> at((kTextStart + 1) * 256);
-  BytePairs pairs;
+  const ClearWhenDone clear{at, pairs};
   unsigned previous = kTextStart;
   bool previous_high = false;
   for (char byte : bytes) {
@@ -134,10 +147,6 @@ BytePairs CountBytePairs(std::string_view bytes) {
     previous = value;
     previous_high = high;
   }
-  for (const std::vector<BytePair>* list : {&pairs.ascii, &pairs.high}) {
-    for (const BytePair& pair : *list) at[pair.previous * 256u + pair.byte] = 0;
-  }
-  return pairs;
 }
 
 // What `pairs` cost as `map` reads them in `model`, with the surcharges of
@@ -170,7 +179,8 @@ struct PageReading {
 // and priced too it would let the language of the ASCII text (often English
 // left untranslated) outweigh what the few other characters say of the page.
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
-  const BytePairs pairs = CountBytePairs(bytes);
+  BytePairs pairs;
+  CountBytePairs(bytes, pairs);
   std::vector<PageReading> readings;
   for (const Model& model : Models()) {
     if (model.pages.empty()) continue;
