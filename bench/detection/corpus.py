@@ -4,9 +4,13 @@ written in and in UTF-8, cut from the catalogs the models never saw (see
 src/detection/training_text.py), and what decides whether a guess is right.
 
 A guess is right when it reads the snippet as the same characters as the
-page the snippet is in. Pages are read by Windows' own tables, as the
-program has them (src/platform/code_page_tables/recoding_tables.inc);
-other programs' guesses, by Python's codec of the name they give.
+page the snippet is in. Single-byte pages are read by Windows' own tables,
+as the program has them (src/platform/code_page_tables/recoding_tables.inc);
+the double-byte pages by Python's codecs of Microsoft's tables (cp932, gbk,
+cp949, cp950); other programs' guesses, by Python's codec of the name they
+give, except that a name of a double-byte page's family (Shift_JIS, GB2312
+or GB18030, EUC-KR or UHC, Big5) is read as that family's Windows page: the
+few characters where those tables differ are not held against a detector.
 """
 
 import codecs
@@ -23,6 +27,14 @@ import training_text  # noqa: E402
 
 SIZES = (80, 400, 4000)
 UTF8 = 65001
+DOUBLE_BYTE_CODECS = {932: "cp932", 936: "gbk", 949: "cp949", 950: "cp950"}
+# Python's names of the codecs of each double-byte page's family.
+FAMILIES = {
+    "shift_jis": 932, "cp932": 932, "shift_jisx0213": 932, "shift_jis_2004": 932,
+    "gb2312": 936, "gbk": 936, "gb18030": 936,
+    "euc_kr": 949, "cp949": 949,
+    "big5": 950, "cp950": 950, "big5hkscs": 950,
+}
 
 # ASCII stand-ins for punctuation a page may lack, as people type it there.
 _PLAIN = str.maketrans({"\u201c": '"', "\u201d": '"', "\u201e": '"', "\u00ab": '"', "\u00bb": '"',
@@ -47,6 +59,8 @@ TABLES = windows_tables()
 def decode(data, page):
     if page == UTF8:
         return data.decode("utf-8")
+    if page in DOUBLE_BYTE_CODECS:
+        return data.decode(DOUBLE_BYTE_CODECS[page])
     return data.decode("latin-1").translate({i: TABLES[page][i] for i in range(256)})
 
 
@@ -54,6 +68,8 @@ def encoder(page):
     """Encodes text in `page`, or None where a character is not in it."""
     if page == UTF8:
         return lambda text: text.encode("utf-8")
+    if page in DOUBLE_BYTE_CODECS:
+        return lambda text: _encode_or_none(text, DOUBLE_BYTE_CODECS[page])
     back = {}
     for byte, char in enumerate(TABLES[page]):
         back.setdefault(char, byte)
@@ -67,6 +83,13 @@ def encoder(page):
             out.append(byte)
         return bytes(out)
     return encode
+
+
+def _encode_or_none(text, codec):
+    try:
+        return text.encode(codec)
+    except UnicodeEncodeError:
+        return None
 
 
 def in_page_form(language, text, page):
@@ -97,15 +120,20 @@ _GENERATOR = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_GENERATOR)
 
 
-def snippets(count_per_case=20, seed=2026):
+def snippets(count_per_case=20, seed=2026, only=None):
     """(language, page, size, bytes) for every case, each snippet holding at
-    least one character outside ASCII."""
+    least one character outside ASCII; of the languages in `only` alone
+    where it is given."""
     rng = random.Random(seed)
-    for language, pages in training_text.LANGUAGES.items():
+    languages = {**training_text.LANGUAGES, **training_text.DOUBLE_BYTE_LANGUAGES}
+    for language, pages in languages.items():
+        if only and language not in only:
+            continue
         messages = training_text.messages(language, held_out=True)
         if not messages:
             continue
-        for page in [p for p in pages if p in TABLES] + [UTF8]:
+        known = [p for p in pages if p in TABLES or p in DOUBLE_BYTE_CODECS]
+        for page in known + [UTF8]:
             encode = encoder(page)
             encoded = []
             for message in messages:
@@ -133,8 +161,16 @@ def snippets(count_per_case=20, seed=2026):
 
 
 def cut(snippet, size, page):
-    """The first `size` bytes, never ending inside a UTF-8 character."""
+    """The first `size` bytes, never ending inside a UTF-8 or double-byte
+    character."""
     snippet = snippet[:size]
+    if page in DOUBLE_BYTE_CODECS:
+        while snippet:
+            try:
+                snippet.decode(DOUBLE_BYTE_CODECS[page])
+                break
+            except UnicodeDecodeError:
+                snippet = snippet[:-1]
     if page == UTF8:
         while snippet and (snippet[-1] & 0xC0) == 0x80:
             snippet = snippet[:-1]
@@ -154,7 +190,10 @@ def read_by_name(snippet, name):
     if not name:
         return None
     try:
-        return snippet.decode(codecs.lookup(name).name)
+        codec = codecs.lookup(name).name
+        if codec in FAMILIES:
+            codec = DOUBLE_BYTE_CODECS[FAMILIES[codec]]
+        return snippet.decode(codec)
     except (LookupError, UnicodeDecodeError):
         return None
 
@@ -162,6 +201,9 @@ def read_by_name(snippet, name):
 def read_by_page(snippet, page):
     if page == UTF8:
         return read_by_name(snippet, "utf-8")
-    if page in TABLES:
-        return decode(snippet, page)
+    if page in TABLES or page in DOUBLE_BYTE_CODECS:
+        try:
+            return decode(snippet, page)
+        except UnicodeDecodeError:
+            return None
     return None

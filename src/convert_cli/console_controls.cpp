@@ -99,6 +99,7 @@ unsigned ConsoleControls::DetectSourcePage() {
     case TextKind::kUtf16:
     case TextKind::kUtf8:
     case TextKind::kSingleByte:
+    case TextKind::kDoubleByte:
       break;
   }
   return detection.page;

@@ -25,7 +25,8 @@ const char* Sureness(double margin) {
   return "unsure";
 }
 
-std::string SingleByteReport(const TextDetection& detection) {
+// A single- or double-byte page is told by its language, and may be a close call.
+std::string CodePageReport(const TextDetection& detection) {
   std::string report = Page(detection.page);
   if (detection.language != nullptr) report += std::string(", ") + detection.language;
   if (detection.runner_up == 0) return report + ", sure";
@@ -47,7 +48,8 @@ std::string DetectionReport(const TextDetection& detection) {
       return Page(detection.page) +
              (detection.byte_order_mark != 0 ? ", with byte order mark" : "");
     case TextKind::kSingleByte:
+    case TextKind::kDoubleByte:
       break;
   }
-  return SingleByteReport(detection);
+  return CodePageReport(detection);
 }

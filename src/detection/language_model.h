@@ -30,3 +30,23 @@ inline constexpr unsigned char kBoundarySymbol = 0;
 inline constexpr unsigned char kOtherSymbol = 1;
 
 std::span<const LanguageModel> LanguageModels();
+
+// What generate-models.py learnt of a language the double-byte pages serve:
+// its thousands of characters are too many for pairs, so each character
+// outside ASCII has a cost of its own, in eighths of a bit.
+struct CharacterModel {
+  const char* code;                 // as gettext names it: "ja", "zh_CN"
+  const char* name;                 // in English: "Japanese"
+  std::span<const unsigned> pages;  // the double-byte pages it is written in
+  const char16_t* characters;       // count of them, the most frequent first
+  const char* costs;                // count costs, two hex digits each
+  unsigned count;
+  unsigned char unseen_cost;  // what any other character costs
+  // The cost of a kind of character after a kind, at a * 4 + b: ASCII
+  // letter, digit, other ASCII, not ASCII (CharacterKind).
+  const unsigned char* kind_costs;
+};
+
+enum CharacterKind : unsigned { kAsciiLetter, kAsciiDigit, kOtherAscii, kNotAscii };
+
+std::span<const CharacterModel> CharacterModels();

@@ -2,8 +2,11 @@
 
 namespace {
 
+#include "detection/character_models.inc"
 #include "detection/language_models.inc"
 
 }  // namespace
 
 std::span<const LanguageModel> LanguageModels() { return kLanguageModels; }
+
+std::span<const CharacterModel> CharacterModels() { return kCharacterModels; }

@@ -88,46 +88,78 @@ const std::vector<Model>& Models() {
   return models;
 }
 
-// Where a byte above 0x7F takes part in a pair: at it, and just after it.
-// What the pairs elsewhere cost is the same in every page of a language.
-std::vector<std::size_t> PairsWithHighBytes(std::string_view bytes) {
-  std::vector<std::size_t> pairs;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
-      if (pairs.empty() || pairs.back() != i) pairs.push_back(i);
-      if (i + 1 < bytes.size()) pairs.push_back(i + 1);
+// A pair of bytes and how often the text holds it; `previous` is
+// kTextStart for the first byte, which follows a boundary.
+struct BytePair {
+  unsigned short previous;
+  unsigned char byte;
+  std::uint32_t count;
+};
+
+constexpr unsigned short kTextStart = 256;
+
+// The text's byte pairs, each once with its count: the pairs of ASCII bytes
+// alone, and those a byte above 0x7F takes part in, at it or just after it.
+// Every reading prices a pair the same wherever it stands, so counting them
+// first prices a long text in as many steps as it has different pairs,
+// rather than as it has bytes, for each of the many pages and languages.
+struct BytePairs {
+  std::vector<BytePair> ascii;
+  std::vector<BytePair> high;
+};
+
+// Adds one of pair `key` (previous * 256 + byte) to `pairs`, whose entry for
+// a key is at `at[key]`, 0 meaning none yet.
+void CountPair(unsigned key, std::vector<std::uint32_t>& at, std::vector<BytePair>& pairs) {
+  if (at[key] == 0) {
+    pairs.push_back({static_cast<unsigned short>(key >> 8), static_cast<unsigned char>(key), 0});
+    at[key] = static_cast<std::uint32_t>(pairs.size());
+  }
+  ++pairs[at[key] - 1].count;
+}
+
+// Clears the entries of an index that `pairs` wrote, however counting ends:
+// an entry left behind would count a later text's pairs wrongly.
+struct ClearWhenDone {
+  std::vector<std::uint32_t>& at;
+  const BytePairs& pairs;
+  ~ClearWhenDone() {
+    for (const std::vector<BytePair>* list : {&pairs.ascii, &pairs.high}) {
+      for (const BytePair& pair : *list) at[pair.previous * 256u + pair.byte] = 0;
     }
   }
-  return pairs;
-}
+};
 
-unsigned char ByteAt(std::string_view bytes, std::size_t i) {
-  return static_cast<unsigned char>(bytes[i]);
-}
-
-// What the pairs of ASCII bytes alone cost in `model`: any of its pages reads them alike.
-std::uint64_t AsciiCost(std::string_view bytes, const Model& model, const SymbolMap& map) {
-  std::uint64_t total = 0;
-  unsigned previous = kBoundarySymbol;
+// Whether a pair is one of ASCII bytes alone follows from its bytes, so one
+// index serves both lists. It is kept from text to text, each thread its own,
+// and cleared where it was written: clearing or allocating it whole would
+// cost more than counting a short text. `pairs` is the caller's, so that the
+// entries are cleared by what was counted, whatever the return would move.
+void CountBytePairs(std::string_view bytes, BytePairs& pairs) {
+  thread_local std::vector<std::uint32_t> at((kTextStart + 1) * 256);
+  const ClearWhenDone clear{at, pairs};
+  unsigned previous = kTextStart;
   bool previous_high = false;
   for (char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
     const bool high = value >= 0x80;
-    const unsigned symbol = map.symbol[value];
-    if (!high && !previous_high) total += model.Cost(previous, symbol);
-    previous = symbol;
+    CountPair(previous * 256 + value, at, high || previous_high ? pairs.high : pairs.ascii);
+    previous = value;
     previous_high = high;
   }
-  return total;
 }
 
-// What the pairs at `pairs` cost as `map` reads them.
-std::uint64_t HighCost(std::string_view bytes, const std::vector<std::size_t>& pairs,
-                       const Model& model, const SymbolMap& map) {
+// What `pairs` cost as `map` reads them in `model`, with the surcharges of
+// their second bytes where `surcharged`.
+std::uint64_t PairsCost(const std::vector<BytePair>& pairs, const Model& model,
+                        const SymbolMap& map, bool surcharged) {
   std::uint64_t total = 0;
-  for (std::size_t i : pairs) {
-    const unsigned previous = i == 0 ? kBoundarySymbol : map.symbol[ByteAt(bytes, i - 1)];
-    total += model.Cost(previous, map.symbol[ByteAt(bytes, i)]) + map.surcharge[ByteAt(bytes, i)];
+  for (const BytePair& pair : pairs) {
+    const unsigned previous =
+        pair.previous == kTextStart ? kBoundarySymbol : map.symbol[pair.previous];
+    const unsigned cost =
+        model.Cost(previous, map.symbol[pair.byte]) + (surcharged ? map.surcharge[pair.byte] : 0u);
+    total += std::uint64_t{cost} * pair.count;
   }
   return total;
 }
@@ -147,16 +179,18 @@ struct PageReading {
 // and priced too it would let the language of the ASCII text (often English
 // left untranslated) outweigh what the few other characters say of the page.
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
-  const std::vector<std::size_t> pairs = PairsWithHighBytes(bytes);
+  BytePairs pairs;
+  CountBytePairs(bytes, pairs);
   std::vector<PageReading> readings;
   for (const Model& model : Models()) {
     if (model.pages.empty()) continue;
-    const std::uint64_t ascii = AsciiCost(bytes, model, model.pages.front().second);
+    // Any of its pages reads the pairs of ASCII bytes alike.
+    const std::uint64_t ascii = PairsCost(pairs.ascii, model, model.pages.front().second, false);
     for (const auto& [page, map] : model.pages) {
       auto reading = std::find_if(readings.begin(), readings.end(),
                                   [page](const PageReading& r) { return r.page == page; });
       if (reading == readings.end()) reading = readings.insert(readings.end(), {page});
-      const std::uint64_t high = HighCost(bytes, pairs, model, map);
+      const std::uint64_t high = PairsCost(pairs.high, model, map, true);
       if (ascii + high < reading->all) {
         reading->all = ascii + high;
         reading->cost = high;
@@ -218,13 +252,10 @@ SingleByteReading ReadAsSingleBytePage(std::string_view bytes, unsigned preferre
   }
   result.page = chosen->page->number;
   result.language = best.language;
+  result.cost = best.cost;
   if (runner_up != nullptr) {
     result.runner_up = runner_up->page->number;
-    const auto high_count = std::count_if(bytes.begin(), bytes.end(), [](char byte) {
-      return static_cast<unsigned char>(byte) >= 0x80;
-    });
-    result.margin = static_cast<double>(runner_up->cost - best.cost) / 8.0 /
-                    static_cast<double>(std::max<std::ptrdiff_t>(1, high_count));
+    result.runner_up_cost = runner_up->cost;
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "detection/language_model.h"
@@ -10,10 +11,12 @@
 struct SingleByteReading {
   unsigned page = 0;
   const LanguageModel* language = nullptr;
-  // The cheapest page that reads the bytes as other characters, 0 if none,
-  // and how much dearer it is, in bits per byte above 0x7F.
+  // What the pairs the bytes above 0x7F take part in cost in that reading,
+  // in eighths of a bit; the cheapest page that reads the bytes as other
+  // characters, 0 if none, and its cost.
+  std::uint64_t cost = 0;
   unsigned runner_up = 0;
-  double margin = 0;
+  std::uint64_t runner_up_cost = 0;
 };
 
 // Pages that read `bytes` as the same characters are one reading; of them

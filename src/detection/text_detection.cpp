@@ -1,7 +1,10 @@
 #include "detection/text_detection.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "detection/double_byte_scorer.h"
 #include "detection/single_byte_scorer.h"
 #include "platform/code_page_recoder.h"
 
@@ -98,6 +101,60 @@ bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
   return true;
 }
 
+namespace {
+
+// A page's reading of the text and its price, in eighths of a bit.
+struct PricedReading {
+  TextKind kind;
+  unsigned page;
+  const char* language;
+  std::uint64_t cost;
+};
+
+// The single-byte pages' best reading and the best that reads other
+// characters, then every double-byte page that reads the text at all: both
+// kinds price the same bytes, so the cheapest reading wins whatever its kind.
+std::vector<PricedReading> PricedReadings(std::string_view bytes,
+                                          platform::CodePagePair system_pages) {
+  std::vector<PricedReading> readings;
+  const SingleByteReading single = ReadAsSingleBytePage(bytes, system_pages.oem, system_pages.ansi);
+  if (single.page != 0) {
+    const char* language = single.language != nullptr ? single.language->name : nullptr;
+    readings.push_back({TextKind::kSingleByte, single.page, language, single.cost});
+  }
+  if (single.runner_up != 0)
+    readings.push_back({TextKind::kSingleByte, single.runner_up, nullptr, single.runner_up_cost});
+  for (const DoubleByteReading& reading :
+       ReadAsDoubleBytePages(bytes, bytes.size() == kDetectionSampleSize)) {
+    readings.push_back({TextKind::kDoubleByte, reading.page, reading.language->name, reading.cost});
+  }
+  // Stable: at a tie the single-byte reading, the one known longer, stays first.
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const PricedReading& a, const PricedReading& b) { return a.cost < b.cost; });
+  return readings;
+}
+
+// The cheapest reading, and its margin over the next in bits per byte above 0x7F.
+TextDetection ReadInCodePage(std::string_view bytes, platform::CodePagePair system_pages) {
+  const std::vector<PricedReading> readings = PricedReadings(bytes, system_pages);
+  TextDetection detection;
+  detection.kind = TextKind::kSingleByte;
+  if (readings.empty()) return detection;
+  detection.kind = readings[0].kind;
+  detection.page = readings[0].page;
+  detection.language = readings[0].language;
+  if (readings.size() > 1) {
+    detection.runner_up = readings[1].page;
+    const auto high_count =
+        std::count_if(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });
+    detection.margin = static_cast<double>(readings[1].cost - readings[0].cost) / 8.0 /
+                       static_cast<double>(std::max<std::ptrdiff_t>(1, high_count));
+  }
+  return detection;
+}
+
+}  // namespace
+
 TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages) {
   bytes = bytes.substr(0, kDetectionSampleSize);
   if (bytes.starts_with(kUtf8Mark)) return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 3);
@@ -113,12 +170,5 @@ TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_p
   if (!HasHighBytes(bytes)) return detection;
   if (IsValidUtf8(bytes, bytes.size() == kDetectionSampleSize))
     return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 0);
-  const SingleByteReading reading =
-      ReadAsSingleBytePage(bytes, system_pages.oem, system_pages.ansi);
-  detection.kind = TextKind::kSingleByte;
-  detection.page = reading.page;
-  detection.language = reading.language != nullptr ? reading.language->name : nullptr;
-  detection.runner_up = reading.runner_up;
-  detection.margin = reading.margin;
-  return detection;
+  return ReadInCodePage(bytes, system_pages);
 }

@@ -12,6 +12,7 @@ enum class TextKind {
   kUtf8,        // valid UTF-8 with characters outside ASCII
   kUtf16,       // UTF-16, by its byte order mark or its zero bytes
   kSingleByte,  // a single-byte code page, told by the language it reads as
+  kDoubleByte,  // Japanese, Chinese or Korean's double-byte page, told so too
 };
 
 // Windows' numbers for UTF-16, little- and big-endian.
@@ -20,14 +21,14 @@ inline constexpr unsigned kUtf16BeCodePage = 1201;
 
 struct TextDetection {
   TextKind kind = TextKind::kAscii;
-  // The code page: 65001, 1200 or 1201, or the single-byte page; 0 for
-  // ASCII and binary.
+  // The code page: 65001, 1200 or 1201, or the single- or double-byte page;
+  // 0 for ASCII and binary.
   unsigned page = 0;
   // UTF-8's EF BB BF or UTF-16's FF FE / FE FF at the start.
   std::size_t byte_order_mark = 0;
-  // A single-byte page's language, in English, and how far ahead of the
-  // best page that reads the text as other characters it is, in bits per
-  // byte above 0x7F; that page, 0 where none reads it at all.
+  // A single- or double-byte page's language, in English, and how far ahead
+  // of the best page that reads the text as other characters it is, in bits
+  // per byte above 0x7F; that page, 0 where none reads it at all.
   const char* language = nullptr;
   double margin = 0;
   unsigned runner_up = 0;

@@ -40,6 +40,9 @@ LANGUAGES = {
     "vi": [1258],
 }
 
+# The languages the double-byte pages serve, each written in one of them.
+DOUBLE_BYTE_LANGUAGES = {"ja": [932], "zh_CN": [936], "ko": [949], "zh_TW": [950]}
+
 HELD_OUT_FIFTH = 0
 
 

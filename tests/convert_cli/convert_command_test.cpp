@@ -373,6 +373,45 @@ TEST(ConvertCommand, AutoDetectsEachFilesPage) {
   EXPECT_EQ(ReadFileBytes(folder.File("ANSI_win.txt")), kRussianUtf8);
 }
 
+// Japanese "明日の会議は午後三時から始まります。資料を忘れないでください。" in
+// Shift_JIS, and Chinese "这个文件是用简体中文写的，请把它转换成统一码。" in GBK and UTF-8.
+const std::string kJapaneseShiftJis =
+    "\x96\xBE\x93\xFA\x82\xCC\x89\xEF\x8B"
+    "c\x82\xCD\x8C\xDF\x8C\xE3\x8EO\x8E\x9E\x82\xA9\x82\xE7\x8En\x82\xDC\x82\xE8\x82\xDC"
+    "\x82\xB7\x81"
+    "B\x8E\x91\x97\xBF\x82\xF0\x96Y\x82\xEA\x82\xC8\x82\xA2\x82\xC5\x82\xAD\x82\xBE\x82\xB3"
+    "\x82\xA2\x81"
+    "B\r\n";
+const std::string kChineseGbk =
+    "\xD5\xE2\xB8\xF6\xCE\xC4\xBC\xFE\xCA\xC7\xD3\xC3\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4\xD0\xB4"
+    "\xB5\xC4\xA3\xAC\xC7\xEB\xB0\xD1\xCB\xFC\xD7\xAA\xBB\xBB\xB3\xC9\xCD\xB3\xD2\xBB\xC2\xEB"
+    "\xA1\xA3\r\n";
+const std::string kChineseUtf8 =
+    "\xE8\xBF\x99\xE4\xB8\xAA\xE6\x96\x87\xE4\xBB\xB6\xE6\x98\xAF\xE7\x94\xA8\xE7\xAE\x80"
+    "\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87\xE5\x86\x99\xE7\x9A\x84\xEF\xBC\x8C\xE8\xAF\xB7"
+    "\xE6\x8A\x8A\xE5\xAE\x83\xE8\xBD\xAC\xE6\x8D\xA2\xE6\x88\x90\xE7\xBB\x9F\xE4\xB8\x80"
+    "\xE7\xA0\x81\xE3\x80\x82\r\n";
+
+// The double-byte pages are detected as the single-byte ones are, with their
+// language: --detect names Shift_JIS, and auto converts GBK to UTF-8.
+TEST(ConvertCommand, DetectsDoubleBytePages) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("notes.txt"), kJapaneseShiftJis);
+  Outcome detect = RunCommand({"--detect", folder.File("notes.txt")});
+  EXPECT_EQ(detect.exit_code, 0) << detect.err;
+  EXPECT_EQ(detect.out, folder.File("notes.txt") + ": 932 Japanese (Shift-JIS), Japanese, sure\n");
+
+  WriteFileBytes(folder.File("gbk.txt"), kChineseGbk);
+  Outcome convert = RunCommand({"-f", "auto", "-t", "utf-8", folder.File("gbk.txt")});
+  EXPECT_EQ(convert.exit_code, 0) << convert.err;
+  EXPECT_NE(
+      convert.err.find(folder.File("gbk.txt") +
+                       ": read as 936 Chinese Simplified (GBK), Chinese (Simplified), sure\n"),
+      std::string::npos)
+      << convert.err;
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_gbk.txt")), kChineseUtf8);
+}
+
 // UTF-8's byte order mark is no character of a single-byte page: it goes,
 // even in strict mode, where UTF-8 keeps it. UTF-16 and, with auto, binary
 // files are refused with no result.

@@ -3,17 +3,35 @@
 // written in.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "detection/text_detection.h"
+#include "platform/code_page_tables/double_byte_pages.h"
 #include "platform/code_page_tables/recoding_tables.h"
 
 namespace {
 
 constexpr platform::CodePagePair kUsPair{437, 1252};
 
+bool IsDoubleByte(unsigned page) { return platform::FindDoubleBytePage(page) != nullptr; }
+
+// `text` in the double-byte `page`, byte for byte as Windows converts it.
+std::string EncodeDoubleByte(const std::u16string& text, const platform::DoubleBytePage& page) {
+  static platform::DoubleByteCodeTable from_unicode;
+  platform::FillFromUnicode(page, from_unicode);
+  std::string bytes;
+  for (char16_t unit : text) {
+    char code[2];
+    bytes.append(code, platform::WriteCode(from_unicode[unit], code));
+  }
+  return bytes;
+}
+
 // `text` in `page`, byte for byte as Windows converts it.
 std::string Encode(const std::u16string& text, unsigned page) {
+  if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
+    return EncodeDoubleByte(text, *double_byte);
   const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
   if (table == nullptr) return {};
   static platform::FromUnicodeTable from_unicode;
@@ -65,7 +83,30 @@ const Paragraph kParagraphs[] = {
     {"Hebrew",
      u"הבוקר הלכנו לשוק לקנות ירקות טריים, לחם חם וגבינה, ואחר כך ישבנו בבית קפה קטן.",
      {862, 1255}},
+    {"Japanese",
+     u"昨日は友達と一緒に新しい喫茶店へ行きました。窓の外では雨が静かに降っていて、"
+     u"温かいコーヒーを飲みながら夏休みの旅行について長い時間話しました。",
+     {932}},
+    {"Chinese (Simplified)",
+     u"今天早上我们去公园散步，看见很多老人在打太极拳。中午回家以后，妈妈做了一顿"
+     u"丰盛的午饭，大家都吃得很开心。",
+     {936}},
+    {"Chinese (Traditional)",
+     u"昨天晚上我們在夜市買了許多小吃，還遇到幾位很久沒見的老朋友。大家一邊聊天一邊"
+     u"散步，直到深夜才回家。",
+     {950}},
+    {"Korean",
+     u"오늘 아침에는 비가 많이 와서 우산을 들고 학교에 갔습니다. 점심에는 친구들과 함께 "
+     u"따뜻한 국수를 먹고 도서관에서 공부했습니다.",
+     {949}},
 };
+
+const Paragraph& ParagraphIn(const std::string& language) {
+  for (const Paragraph& paragraph : kParagraphs) {
+    if (paragraph.language == language) return paragraph;
+  }
+  throw std::logic_error("no paragraph in " + language);
+}
 
 // Each paragraph is read in its page as the same characters: by that very
 // page, or by one that holds them at the same bytes.
@@ -75,11 +116,85 @@ TEST(DetectText, ReadsEachParagraphInItsPage) {
       SCOPED_TRACE(std::string(paragraph.language) + " in " + std::to_string(page));
       const std::string bytes = Encode(paragraph.text, page);
       TextDetection detection = DetectText(bytes, kUsPair);
-      EXPECT_EQ(detection.kind, TextKind::kSingleByte);
+      EXPECT_EQ(detection.kind, IsDoubleByte(page) ? TextKind::kDoubleByte : TextKind::kSingleByte);
       EXPECT_EQ(Encode(paragraph.text, detection.page), bytes) << "read as " << detection.page;
       EXPECT_GT(detection.margin, 0.5);
     }
   }
+}
+
+// A double-byte page is the only one that reads its language: the page and
+// the language are named exactly, and surely, however little of it there is.
+TEST(DetectText, NamesEachDoubleBytePageAndItsLanguage) {
+  for (const Paragraph& paragraph : kParagraphs) {
+    const unsigned page = paragraph.pages.front();
+    if (!IsDoubleByte(page)) continue;
+    // The whole paragraph, then its first sentence: one short line.
+    const std::u16string sentence =
+        paragraph.text.substr(0, paragraph.text.find_first_of(u"。.") + 1);
+    for (const std::u16string& text : {paragraph.text, sentence}) {
+      SCOPED_TRACE(std::string(paragraph.language) + " in " + std::to_string(page) + ", " +
+                   std::to_string(text.size()) + " characters");
+      const TextDetection detection = DetectText(Encode(text, page), kUsPair);
+      EXPECT_EQ(detection.page, page);
+      EXPECT_STREQ(detection.language, paragraph.language);
+      EXPECT_GE(detection.margin, 2.0);
+    }
+  }
+}
+
+// Short lines of single-byte pages that double-byte pages read too: words
+// with an even number of letters, a pair of letters a character; or a letter
+// and the ASCII letter after it, a character inside a Latin word, and at
+// times a common one (Polish "Żółte łąki" in ISO 8859-2 reads as Big5's
+// "草速e 陰ki"). The single-byte page still wins.
+TEST(DetectText, SingleBytePagesThatDoubleBytePagesAlsoReadStayTheirs) {
+  const struct {
+    const char* language;
+    std::u16string text;
+    unsigned page;
+  } kCases[] = {
+      {"Russian", u"Файл не найден", 1251},
+      {"Russian", u"Файл не найден", 866},
+      {"Russian", u"Файл не найден", 20866},
+      {"Greek", u"Κλείσιμο όλων", 1253},
+      {"Hebrew", u"שלום עולם", 1255},
+      {"Thai", u"สวัสดีครับ", 874},
+      {"French", u"Fichier créé", 1252},
+      {"German", u"Größe ändern", 850},
+      {"Polish", u"Będą ładne", 1250},
+      {"Danish", u"Smørrebrød er lækkert", 850},
+      {"Dutch", u"Een geëxporteerde ruïne", 437},
+      {"Polish", u"Żółte łąki", 28592},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " in " + std::to_string(c.page));
+    const std::string bytes = Encode(c.text, c.page);
+    const TextDetection detection = DetectText(bytes, kUsPair);
+    EXPECT_EQ(detection.kind, TextKind::kSingleByte);
+    EXPECT_EQ(Encode(c.text, detection.page), bytes) << "read as " << detection.page;
+  }
+}
+
+// A lead byte alone, or a pair the page gives no character, is no text of
+// that page; only a file's first megabyte cut short may end in one.
+TEST(DetectText, ALeadByteAloneRulesOutItsPage) {
+  const std::string japanese = Encode(ParagraphIn("Japanese").text, 932);
+  ASSERT_EQ(DetectText(japanese, kUsPair).page, 932u);
+  const std::string cut = japanese.substr(0, japanese.size() - 1);
+  EXPECT_NE(DetectText(cut, kUsPair).page, 932u);
+  // A lead byte, then a space: no character of 932.
+  EXPECT_NE(DetectText(japanese.substr(0, 1) + " " + japanese.substr(1), kUsPair).page, 932u);
+  // The paragraph over and over, ending in the lead byte of its first
+  // character, spaces before to make it a megabyte exactly.
+  std::string sample;
+  while (sample.size() + japanese.size() < kDetectionSampleSize) sample += japanese;
+  sample += japanese.front();
+  ASSERT_TRUE(platform::IsLeadByte(*platform::FindDoubleBytePage(932),
+                                   static_cast<unsigned char>(sample.back())));
+  sample.insert(0, kDetectionSampleSize - sample.size(), ' ');
+  EXPECT_EQ(DetectText(sample, kUsPair).page, 932u);
+  EXPECT_NE(DetectText(sample.substr(1), kUsPair).page, 932u);
 }
 
 // German's letters stand at the same bytes in 437 and 850: the system's page
@@ -102,6 +217,7 @@ TEST(DetectText, UnicodeAsciiAndBinary) {
   } kCases[] = {
       {"UTF-8", "caf\xC3\xA9 cr\xC3\xA8me\n", TextKind::kUtf8, 65001, 0},
       {"UTF-8 with its mark", "\xEF\xBB\xBFplain\n", TextKind::kUtf8, 65001, 3},
+      {"Japanese in UTF-8", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", TextKind::kUtf8, 65001, 0},
       {"UTF-16 LE with its mark", std::string("\xFF\xFEh\0i\0", 6), TextKind::kUtf16, 1200, 2},
       {"UTF-16 BE with its mark", std::string("\xFE\xFF\0h\0i", 6), TextKind::kUtf16, 1201, 2},
       {"UTF-16 LE without", std::string("h\0e\0l\0l\0o\0", 10), TextKind::kUtf16, 1200, 0},
