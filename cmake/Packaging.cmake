@@ -1,9 +1,12 @@
-# The packages a user installs, made by CPack: on Linux a .deb with both
-# programs, the menu entry, its icons, the manual pages and the copyright; on
-# Windows a zip of both programs and a README. scripts/package makes both.
+# The packages a user installs, made by CPack: on Linux a .deb and an .rpm
+# with both programs, the menu entry, its icons, the manual pages and the
+# copyright; on Windows a zip of both programs and a README, whose files the
+# installer (packaging/trelvane.nsi, made by makensis) installs. scripts/package
+# makes them all.
 include(GNUInstallDirs)
 
 set(TRELVANE_CONTACT "Trelvane maintainers <maintainers@trelvane.example>")
+set(TRELVANE_HOMEPAGE https://www.trelvane.example/)
 
 # Where the programs go: the zip holds them at its top, Linux keeps them in bin.
 if(WIN32)
@@ -32,6 +35,39 @@ function(trelvane_install_man_page source)
     trelvane_install_gzipped(${source} ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endfunction()
+
+# The .rpm for Fedora and openSUSE, from the same files as the .deb:
+# trelvane-VERSION-1.x86_64.rpm. rpmbuild finds what the programs need (the
+# Qt and C libraries) from the programs themselves, as dpkg-shlibdeps does
+# for the .deb. rpmlint reads the fields set here; what it still says is
+# explained in scripts/check-package.
+macro(trelvane_rpm_settings)
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_SUMMARY "Convert text files between the OEM and ANSI code pages")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+  set(CPACK_RPM_PACKAGE_URL ${TRELVANE_HOMEPAGE})
+  set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
+  # packaging/copyright's own terms, which have no SPDX name: SPDX's way to
+  # name such a licence.
+  set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-Trelvane")
+  set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_SOURCE_DIR}/packaging/rpm-changelog)
+  # Packager names who made the package. The build-id links rpmbuild adds
+  # under /usr/lib/.build-id serve debuginfo packages, which there are none
+  # of; without them the .rpm holds just the .deb's files.
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${TRELVANE_CONTACT}\n%define _build_id_links none")
+  # The folders the package shares with the system and the icon theme
+  # belong to those packages; listed as ours, they would conflict with them.
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/icons /usr/share/icons/hicolor
+    /usr/share/man /usr/share/man/man1)
+  file(GLOB icon_sizes RELATIVE ${PROJECT_SOURCE_DIR}/src/trelvane/linux/hicolor
+    ${PROJECT_SOURCE_DIR}/src/trelvane/linux/hicolor/*)
+  foreach(size IN LISTS icon_sizes ITEMS scalable)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+      /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+  endforeach()
+endmacro()
 
 set(CPACK_PACKAGE_NAME trelvane)
 set(CPACK_PACKAGE_VENDOR "Trelvane maintainers")
@@ -65,17 +101,23 @@ if(WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
     ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+  # What the installer's script takes from the project; Windows wants four
+  # numbers in an installer's version.
+  set(TRELVANE_INSTALLER_VERSION_NUMBERS ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/installer.nsh.in
+    ${CMAKE_BINARY_DIR}/installer.nsh @ONLY)
 else()
-  set(CPACK_GENERATOR DEB)
+  set(CPACK_GENERATOR DEB RPM)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.trelvane.example/)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRELVANE_HOMEPAGE})
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trelvane)
   trelvane_install_gzipped(packaging/changelog ${CMAKE_INSTALL_DATADIR}/doc/trelvane)
+  trelvane_rpm_settings()
 endif()
 
 include(CPack)

@@ -127,18 +127,37 @@ wine_loader() {
 }
 
 # scripts/package and scripts/check-package: CPack's .deb needs dpkg-shlibdeps
-# (dpkg-dev) and file; the checks read the package as a user's system would.
+# (dpkg-dev) and file, its .rpm rpmbuild (rpm); makensis (nsis) makes the
+# Windows installer. The checks read the packages as a user's system would.
 package_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 dpkg-dev file lintian
-  desktop-file-utils man-db unzip)
+  desktop-file-utils man-db unzip rpm rpmlint rpm2cpio cpio nsis)
 
-# Makes a preset's package with CPack from its last build into a folder of its
-# own, emptied first, and prints the package's path: the .deb of native, the
-# zip of a Windows preset.
+# Makes a preset's packages with CPack from its last build into a folder of
+# its own, emptied first, and prints their paths, one a line: the .deb and
+# the .rpm of native, the zip of a Windows preset.
 make_package() {
   local preset=$1 folder=$2
   say "packaging $preset"
   rm -rf "$folder"
   mkdir -p "$folder"
   (cd "$repo_root/build/$preset" && cpack -B "$folder" >/dev/null)
-  find "$folder" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' \)
+  find "$folder" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.rpm' -o -name '*.zip' \) | sort
+}
+
+# Makes the Windows installer with makensis from the win32 zip's files, so
+# that the two hold the same programs, into a folder of its own, emptied
+# first, and prints its path. Further arguments go to makensis: a
+# -DTRELVANE_VERSION=... makes the same programs' installer of another version.
+# Warnings are errors, so that a mistake in the script stops the build.
+make_installer() {
+  local zip=$1 folder=$2
+  shift 2
+  say "making the installer from $(basename "$zip")"
+  rm -rf "$folder"
+  mkdir -p "$folder/files"
+  unzip -q "$zip" -d "$folder/files"
+  makensis -V2 -WX -INPUTCHARSET UTF8 -DSETTINGS="$repo_root/build/win32/installer.nsh" \
+    -DFILES="$folder/files/$(basename "$zip" .zip)" -DOUTPUT="$folder" "$@" \
+    "$repo_root/packaging/trelvane.nsi" >&2
+  find "$folder" -maxdepth 1 -type f -name '*-setup.exe'
 }
