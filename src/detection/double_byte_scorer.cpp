@@ -8,11 +8,6 @@
 
 namespace {
 
-unsigned HexValue(char digit) {
-  return digit <= '9' ? static_cast<unsigned>(digit - '0')
-                      : static_cast<unsigned>(digit - 'a' + 10);
-}
-
 // A language's costs laid out by UTF-16 unit, so that pricing a character is
 // one look-up: 64 KB a language, made once, used for every text.
 struct PricedLanguage {
@@ -23,8 +18,7 @@ struct PricedLanguage {
 PricedLanguage Prepare(const CharacterModel& language) {
   PricedLanguage priced{&language, std::vector<unsigned char>(0x10000, language.unseen_cost)};
   for (unsigned i = 0; i < language.count; ++i) {
-    priced.cost_of_unit[language.characters[i]] = static_cast<unsigned char>(
-        HexValue(language.costs[2 * i]) * 16 + HexValue(language.costs[2 * i + 1]));
+    priced.cost_of_unit[language.characters[i]] = CostAt(language.costs, i);
   }
   return priced;
 }

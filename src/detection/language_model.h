@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 // What generate-models.py learnt of one language from real translated text:
@@ -50,3 +51,12 @@ struct CharacterModel {
 enum CharacterKind : unsigned { kAsciiLetter, kAsciiDigit, kOtherAscii, kNotAscii };
 
 std::span<const CharacterModel> CharacterModels();
+
+// The `index`th of costs given as text, two hex digits each, which keeps the
+// generated source small.
+inline unsigned char CostAt(const char* costs, std::size_t index) {
+  const auto digit = [](char c) {
+    return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'a' + 10);
+  };
+  return static_cast<unsigned char>(digit(costs[2 * index]) * 16 + digit(costs[2 * index + 1]));
+}

@@ -57,19 +57,13 @@ struct Model {
   }
 };
 
-unsigned HexValue(char digit) {
-  return digit <= '9' ? static_cast<unsigned>(digit - '0')
-                      : static_cast<unsigned>(digit - 'a' + 10);
-}
-
-// The costs come as text, two hex digits each, to keep the generated source small.
+// The costs are read out of their text once, for every text detected after.
 Model Prepare(const LanguageModel& language) {
   Model model{&language, {}, {}};
   const std::size_t count = std::size_t{language.symbol_count} * language.symbol_count;
   model.costs.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    model.costs[i] = static_cast<unsigned char>(HexValue(language.costs[2 * i]) * 16 +
-                                                HexValue(language.costs[2 * i + 1]));
+    model.costs[i] = CostAt(language.costs, i);
   }
   for (unsigned number : language.pages) {
     if (const platform::SingleBytePage* page = platform::FindSingleBytePage(number)) {
