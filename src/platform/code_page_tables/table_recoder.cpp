@@ -35,13 +35,17 @@ TableRecoder::TableRecoder(unsigned from_page, unsigned to_page)
     to_double_codes_ = std::make_unique<DoubleByteCodeTable>();
     FillFromUnicode(*to_double_, *to_double_codes_);
   }
-  if (from_ != nullptr) PrepareByteForms();
+  PrepareByteForms();
 }
 
+// The form of each byte that is a character alone: every byte of a
+// single-byte page, ASCII on UTF-8 and on the double-byte pages.
 void TableRecoder::PrepareByteForms() {
-  for (unsigned byte = 0; byte < 256; ++byte) {
+  const unsigned alone = from_ != nullptr ? 256 : 0x80;
+  for (unsigned byte = 0; byte < alone; ++byte) {
     ByteForm& form = byte_forms_[byte];
-    const char16_t character = from_->to_unicode[byte];
+    const char source_byte = static_cast<char>(byte);
+    const char32_t character = CharacterAt({&source_byte, 1}).code_point;
     form.length = static_cast<unsigned char>(EncodeCodePoint(character, form.bytes));
     form.exact = ArrivesExactly(character);
   }
@@ -109,14 +113,14 @@ std::size_t TableRecoder::RecodeSingleByteSource(std::string_view text, char* ou
 }
 
 // ASCII, most of the bytes of most text, is one byte in UTF-8 and one
-// character in every double-byte page, and skips the decoder.
+// character in every double-byte page: its forms are ready, as three bytes.
 std::size_t TableRecoder::RecodeCharacters(std::string_view text, char* out) const {
   char* const start = out;
-  const char16_t* const ascii = from_double_ != nullptr ? from_double_->single : nullptr;
   for (std::size_t offset = 0; offset < text.size();) {
     const auto byte = static_cast<unsigned char>(text[offset]);
     if (byte < 0x80) {
-      out += EncodeCodePoint(ascii != nullptr ? ascii[byte] : byte, out);
+      std::memcpy(out, byte_forms_[byte].bytes, 3);
+      out += byte_forms_[byte].length;
       ++offset;
       continue;
     }

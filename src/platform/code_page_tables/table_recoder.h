@@ -24,7 +24,7 @@ class TableRecoder {
   std::optional<InexactCharacter> FirstInexact(std::string_view text) const;
 
  private:
-  // A byte of a single-byte source page, recoded.
+  // A byte that is a character alone, recoded.
   struct ByteForm {
     char bytes[3];
     unsigned char length;
