@@ -5,6 +5,7 @@
 #include "conversion/line_recoder.h"
 #include "conversion/line_translator.h"
 #include "conversion/result_path.h"
+#include "platform/code_page_tables/byte_order_marks.h"
 
 namespace {
 
@@ -77,15 +78,16 @@ void CopyLinesKeepingNoUnfinishedResult(TextFile& source, TextFile& result, Dire
 // single-byte page, where it would become "?"; UTF-8 keeps it.
 void PrepareSource(TextFile& source, Direction direction, const ConversionOptions& options) {
   if (!options.refuse_utf16 && options.choice == nullptr) return;
-  const std::string_view start = source.PeekStart();
-  if (options.refuse_utf16 && (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))) {
+  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(source.PeekStart());
+  if (options.refuse_utf16 &&
+      (mark.page == platform::kUtf16LeCodePage || mark.page == platform::kUtf16BeCodePage)) {
     throw UnsupportedTextError(
         "this is UTF-16 text (its byte order mark says so), which is not converted");
   }
-  if (options.choice != nullptr && start.starts_with("\xEF\xBB\xBF") &&
+  if (options.choice != nullptr && mark.page == platform::kUtf8CodePage &&
       SourcePage(direction, *options.choice) == platform::kUtf8CodePage &&
       TargetPage(direction, *options.choice) != platform::kUtf8CodePage) {
-    source.SkipStart(3);
+    source.SkipStart(mark.length);
   }
 }
 

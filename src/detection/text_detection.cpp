@@ -7,12 +7,10 @@
 #include "detection/double_byte_scorer.h"
 #include "detection/single_byte_scorer.h"
 #include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/byte_order_marks.h"
+#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace {
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 unsigned char Byte(char byte) { return static_cast<unsigned char>(byte); }
 
@@ -47,8 +45,8 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 unsigned Utf16PageOf(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeMark)) return kUtf16LeCodePage;
-  if (bytes.starts_with(kUtf16BeMark)) return kUtf16BeCodePage;
+  const unsigned marked = platform::ByteOrderMarkOf(bytes).page;
+  if (marked == kUtf16LeCodePage || marked == kUtf16BeCodePage) return marked;
   return UnmarkedUtf16Page(bytes);
 }
 
@@ -56,25 +54,6 @@ namespace {
 
 bool HasHighBytes(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });
-}
-
-// The length of the UTF-8 sequence `first` begins, 0 where it begins none.
-std::size_t SequenceLength(unsigned char first) {
-  if (first < 0x80) return 1;
-  if (first >= 0xC2 && first <= 0xDF) return 2;
-  if (first >= 0xE0 && first <= 0xEF) return 3;
-  if (first >= 0xF0 && first <= 0xF4) return 4;
-  return 0;
-}
-
-// The second byte's range rules out overlong forms, surrogates and code
-// points above U+10FFFF.
-bool SecondByteFits(unsigned char first, unsigned char second) {
-  if (first == 0xE0) return second >= 0xA0 && second <= 0xBF;
-  if (first == 0xED) return second >= 0x80 && second <= 0x9F;
-  if (first == 0xF0) return second >= 0x90 && second <= 0xBF;
-  if (first == 0xF4) return second >= 0x80 && second <= 0x8F;
-  return second >= 0x80 && second <= 0xBF;
 }
 
 TextDetection Unicode(TextKind kind, unsigned page, std::size_t mark) {
@@ -86,20 +65,6 @@ TextDetection Unicode(TextKind kind, unsigned page, std::size_t mark) {
 }
 
 }  // namespace
-
-bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = SequenceLength(Byte(bytes[i]));
-    if (length == 0) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if (i + k == bytes.size()) return may_be_cut;
-      const unsigned char next = Byte(bytes[i + k]);
-      if (k == 1 ? !SecondByteFits(Byte(bytes[i]), next) : (next & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 namespace {
 
@@ -157,10 +122,10 @@ TextDetection ReadInCodePage(std::string_view bytes, platform::CodePagePair syst
 
 TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages) {
   bytes = bytes.substr(0, kDetectionSampleSize);
-  if (bytes.starts_with(kUtf8Mark)) return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 3);
+  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(bytes);
+  if (mark.page == platform::kUtf8CodePage) return Unicode(TextKind::kUtf8, mark.page, mark.length);
   if (unsigned page = Utf16PageOf(bytes); page != 0) {
-    const bool marked = bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
-    return Unicode(TextKind::kUtf16, page, marked ? 2 : 0);
+    return Unicode(TextKind::kUtf16, page, mark.length);
   }
   TextDetection detection;
   if (LooksBinary(bytes)) {
@@ -168,7 +133,7 @@ TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_p
     return detection;
   }
   if (!HasHighBytes(bytes)) return detection;
-  if (IsValidUtf8(bytes, bytes.size() == kDetectionSampleSize))
+  if (platform::IsValidUtf8(bytes, bytes.size() == kDetectionSampleSize))
     return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 0);
   return ReadInCodePage(bytes, system_pages);
 }

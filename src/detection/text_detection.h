@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/code_page_tables/byte_order_marks.h"
 
 // What a text file's first bytes say of how it is written.
 enum class TextKind {
@@ -15,9 +16,8 @@ enum class TextKind {
   kDoubleByte,  // Japanese, Chinese or Korean's double-byte page, told so too
 };
 
-// Windows' numbers for UTF-16, little- and big-endian.
-inline constexpr unsigned kUtf16LeCodePage = 1200;
-inline constexpr unsigned kUtf16BeCodePage = 1201;
+using platform::kUtf16BeCodePage;
+using platform::kUtf16LeCodePage;
 
 struct TextDetection {
   TextKind kind = TextKind::kAscii;
@@ -48,7 +48,3 @@ TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_p
 // none; and whether they look binary (a NUL, or many control characters).
 unsigned Utf16PageOf(std::string_view bytes);
 bool LooksBinary(std::string_view bytes);
-
-// Whether `bytes` are valid UTF-8; where `may_be_cut`, as a sample of a
-// longer file may be, a last sequence cut short counts as valid.
-bool IsValidUtf8(std::string_view bytes, bool may_be_cut);

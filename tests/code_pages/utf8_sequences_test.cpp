@@ -42,4 +42,13 @@ TEST(CountUtf8CharactersTest, CountsBytesThatAreNoContinuation) {
   EXPECT_EQ(platform::CountUtf8Characters("a\xC3\xA9\xF0\x9F\x98\x80z"), 4u);
 }
 
+TEST(IsValidUtf8Test, RefusesWhatWindowsWouldReplace) {
+  EXPECT_TRUE(platform::IsValidUtf8("\xE2\x82\xAC \xF0\x9F\x98\x80", false));
+  EXPECT_FALSE(platform::IsValidUtf8("\xC0\xAF", false));          // overlong
+  EXPECT_FALSE(platform::IsValidUtf8("\xED\xA0\x80", false));      // a surrogate
+  EXPECT_FALSE(platform::IsValidUtf8("\xF4\x90\x80\x80", false));  // above U+10FFFF
+  EXPECT_FALSE(platform::IsValidUtf8("\xE2\x82", false));
+  EXPECT_TRUE(platform::IsValidUtf8("\xE2\x82", true));
+}
+
 }  // namespace

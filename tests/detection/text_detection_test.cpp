@@ -235,13 +235,4 @@ TEST(DetectText, UnicodeAsciiAndBinary) {
   }
 }
 
-TEST(IsValidUtf8, RefusesWhatWindowsWouldReplace) {
-  EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC \xF0\x9F\x98\x80", false));
-  EXPECT_FALSE(IsValidUtf8("\xC0\xAF", false));          // overlong
-  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80", false));      // a surrogate
-  EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80", false));  // above U+10FFFF
-  EXPECT_FALSE(IsValidUtf8("\xE2\x82", false));
-  EXPECT_TRUE(IsValidUtf8("\xE2\x82", true));
-}
-
 }  // namespace

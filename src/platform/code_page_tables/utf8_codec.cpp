@@ -1,6 +1,7 @@
 #include "platform/code_page_tables/utf8_codec.h"
 
 #include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace platform {
 namespace {
@@ -11,42 +12,16 @@ unsigned char ByteAt(std::string_view text, std::size_t index) {
   return static_cast<unsigned char>(text[index]);
 }
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The bytes a valid sequence starting with `first` takes; 1 for ASCII and for
-// the bytes no sequence starts with (continuation bytes, C0, C1, F5..FF).
-std::size_t SequenceLength(unsigned char first) {
-  if (first >= 0xC2 && first <= 0xDF) return 2;
-  if (first >= 0xE0 && first <= 0xEF) return 3;
-  if (first >= 0xF0 && first <= 0xF4) return 4;
-  return 1;
-}
-
-// The second byte already tells an overlong form, a surrogate or a code point
-// past U+10FFFF; the decoder stops there, taking that byte along.
-bool SecondByteFits(unsigned char first, unsigned char second) {
-  switch (first) {
-    case 0xE0:
-      return second >= 0xA0;
-    case 0xED:
-      return second <= 0x9F;
-    case 0xF0:
-      return second >= 0x90;
-    case 0xF4:
-      return second <= 0x8F;
-    default:
-      return true;
-  }
-}
-
-// A sequence whose bytes are all there: its continuation bytes until one fails.
+// A sequence whose bytes are all there: its continuation bytes until one
+// fails. The second byte already tells an overlong form, a surrogate or a code
+// point past U+10FFFF; the decoder stops there, taking that byte along.
 Utf8Character DecodeSequence(std::string_view text, std::size_t length) {
   const unsigned char first = ByteAt(text, 0);
   char32_t code_point = first & (0x7Fu >> length);
   for (std::size_t index = 1; index < length; ++index) {
     const unsigned char byte = ByteAt(text, index);
-    if (!IsContinuationByte(byte)) return {kNotACharacter, index};
-    if (index == 1 && !SecondByteFits(first, byte)) return {kNotACharacter, 2};
+    if (!IsUtf8ContinuationByte(byte)) return {kNotACharacter, index};
+    if (index == 1 && !Utf8SecondByteFits(first, byte)) return {kNotACharacter, 2};
     code_point = (code_point << 6) | (byte & 0x3Fu);
   }
   return {code_point, length};
@@ -79,8 +54,8 @@ std::pair<char32_t, std::size_t> CodePointAt(std::u16string_view text, std::size
 Utf8Character DecodeUtf8Character(std::string_view text) {
   const unsigned char first = ByteAt(text, 0);
   if (first < 0x80) return {first, 1};
-  const std::size_t length = SequenceLength(first);
-  if (length == 1) return {kNotACharacter, 1};
+  const std::size_t length = Utf8SequenceLength(first);
+  if (length == 0) return {kNotACharacter, 1};
   if (text.size() < length) return {kNotACharacter, text.size()};
   return DecodeSequence(text, length);
 }

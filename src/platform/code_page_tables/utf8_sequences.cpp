@@ -5,18 +5,33 @@
 namespace platform {
 namespace {
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+unsigned char ByteAt(std::string_view bytes, std::size_t index) {
+  return static_cast<unsigned char>(bytes[index]);
+}
 
-// The bytes a sequence announces by its first byte; 1 for ASCII and for the
-// bytes no sequence starts with, which the decoder takes alone.
+// The bytes a sequence announces by its first byte; the decoder takes a byte
+// no sequence starts with alone.
 std::size_t AnnouncedLength(unsigned char first) {
-  if (first >= 0xC2 && first < 0xE0) return 2;
-  if (first >= 0xE0 && first < 0xF0) return 3;
-  if (first >= 0xF0 && first < 0xF5) return 4;
-  return 1;
+  return std::max<std::size_t>(Utf8SequenceLength(first), 1);
 }
 
 }  // namespace
+
+bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(ByteAt(bytes, i));
+    if (length == 0) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (i + k == bytes.size()) return may_be_cut;
+      const unsigned char next = ByteAt(bytes, i + k);
+      if (k == 1 ? !Utf8SecondByteFits(ByteAt(bytes, i), next) : !IsUtf8ContinuationByte(next)) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
 
 // A first byte more than three bytes before the cut announces no byte past it.
 std::size_t WholeUtf8Characters(std::string_view bytes) {
@@ -24,17 +39,17 @@ std::size_t WholeUtf8Characters(std::string_view bytes) {
   const std::size_t lowest = size > kMostUtf8LeftOut ? size - kMostUtf8LeftOut : 0;
   std::size_t cut = size;
   for (std::size_t at = size; at-- > lowest && at + 3 >= cut;) {
-    if (at + AnnouncedLength(static_cast<unsigned char>(bytes[at])) > cut) cut = at;
+    if (at + AnnouncedLength(ByteAt(bytes, at)) > cut) cut = at;
   }
   return cut;
 }
 
 std::size_t FirstUtf8SequenceLength(std::string_view bytes) {
   if (bytes.empty()) return 0;
-  const std::size_t announced = AnnouncedLength(static_cast<unsigned char>(bytes[0]));
+  const std::size_t announced = AnnouncedLength(ByteAt(bytes, 0));
   std::size_t length = 1;
   while (length < std::min(announced, bytes.size()) &&
-         IsContinuationByte(static_cast<unsigned char>(bytes[length]))) {
+         IsUtf8ContinuationByte(ByteAt(bytes, length))) {
     ++length;
   }
   return length;
@@ -42,7 +57,7 @@ std::size_t FirstUtf8SequenceLength(std::string_view bytes) {
 
 std::size_t CountUtf8Characters(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-    return !IsContinuationByte(static_cast<unsigned char>(byte));
+    return !IsUtf8ContinuationByte(static_cast<unsigned char>(byte));
   }));
 }
 

@@ -5,6 +5,44 @@
 
 namespace platform {
 
+// The one table of UTF-8's sequence rules, for the decoder, the recoder's
+// cuts and detection alike.
+
+// The bytes a sequence that begins with `first` takes: 1 for ASCII, 2 to 4
+// for a first byte, and 0 for a byte no sequence begins with (a continuation
+// byte, C0, C1, F5 to FF).
+constexpr std::size_t Utf8SequenceLength(unsigned char first) {
+  if (first < 0x80) return 1;
+  if (first >= 0xC2 && first <= 0xDF) return 2;
+  if (first >= 0xE0 && first <= 0xEF) return 3;
+  if (first >= 0xF0 && first <= 0xF4) return 4;
+  return 0;
+}
+
+constexpr bool IsUtf8ContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Whether `second` may follow `first`: a continuation byte, in the narrower
+// range that rules out overlong forms, surrogates and code points past
+// U+10FFFF after E0, ED, F0 and F4.
+constexpr bool Utf8SecondByteFits(unsigned char first, unsigned char second) {
+  switch (first) {
+    case 0xE0:
+      return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+      return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+      return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+      return second >= 0x80 && second <= 0x8F;
+    default:
+      return IsUtf8ContinuationByte(second);
+  }
+}
+
+// Whether `bytes` are valid UTF-8; where `may_be_cut`, as the first bytes of
+// a longer file may be, a last sequence cut short counts as valid.
+bool IsValidUtf8(std::string_view bytes, bool may_be_cut);
+
 // How many of `bytes` (which begin at a character) decode alone as they do
 // followed by any bytes: all but a last sequence still short of the bytes its
 // first byte announces. Windows' decoder (as Wine 8.0 has it) makes one U+FFFD
