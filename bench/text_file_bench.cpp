@@ -19,7 +19,7 @@
 
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
-#include "conversion/text_file.h"
+#include "conversion/text_block.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ constexpr std::size_t kPieceBytes = 16 * 1024;
 
 }  // namespace
 
-LineRecoder::LineRecoder(TextFile& result, const platform::CodePageRecoder& recoder, bool strict)
+LineRecoder::LineRecoder(TextWriter& result, const platform::CodePageRecoder& recoder, bool strict)
     : result_(result),
       recoder_(recoder),
       strict_(strict),
@@ -23,9 +23,9 @@ void LineRecoder::BeginLine() {
   result_.BeginLine();
 }
 
-bool LineRecoder::CopyStretch(TextFile& source) {
+bool LineRecoder::CopyStretch(TextReader& source) {
   std::string_view stretch;
-  bool line_goes_on = source.ReadStretch(stretch);
+  bool line_goes_on = ReadStretch(source, stretch);
   Write(stretch);
   return line_goes_on;
 }

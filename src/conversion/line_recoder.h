@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/text_file.h"
+#include "conversion/text_reader.h"
+#include "conversion/text_writer.h"
 #include "platform/code_page_recoder.h"
 
 // Recodes a line between two chosen code pages stretch by stretch into the
@@ -14,12 +15,12 @@
 // character that would not arrive exactly raises InexactCharacterError.
 class LineRecoder {
  public:
-  LineRecoder(TextFile& result, const platform::CodePageRecoder& recoder, bool strict);
+  LineRecoder(TextWriter& result, const platform::CodePageRecoder& recoder, bool strict);
 
   void BeginLine();
   // Copies the next stretch of the source's line, recoded, into the result;
   // false when the line has ended.
-  bool CopyStretch(TextFile& source);
+  bool CopyStretch(TextReader& source);
   // Recodes what still waits, as the line's last bytes, and ends the line.
   void EndLine();
 
@@ -29,7 +30,7 @@ class LineRecoder {
   void RecodeWhole(std::string_view text);
   void CheckExact(std::string_view text);
 
-  TextFile& result_;
+  TextWriter& result_;
   const platform::CodePageRecoder& recoder_;
   bool strict_;
   // The start of a character cut short by the end of the last stretch.

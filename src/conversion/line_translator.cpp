@@ -17,7 +17,7 @@ bool HasLeadBytes(Direction direction) {
 
 }  // namespace
 
-LineTranslator::LineTranslator(TextFile& result, Direction direction)
+LineTranslator::LineTranslator(TextWriter& result, Direction direction)
     : result_(result), direction_(direction), double_byte_(HasLeadBytes(direction)) {}
 
 // Whole characters go straight into the buffer. A lead byte left over either

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "conversion/direction.h"
-#include "conversion/text_file.h"
+#include "conversion/text_reader.h"
+#include "conversion/text_writer.h"
 
 // Translates a line stretch by stretch straight into the result's buffer, so
 // a line is never gathered whole. The bytes come out as translating the whole
@@ -13,7 +14,7 @@
 // two, so a lead byte that ends a stretch waits for the byte after it.
 class LineTranslator {
  public:
-  LineTranslator(TextFile& result, Direction direction);
+  LineTranslator(TextWriter& result, Direction direction);
 
   void BeginLine() {
     lead_waiting_ = false;
@@ -22,7 +23,7 @@ class LineTranslator {
   void Write(std::string_view stretch);
   // Copies the next stretch of the source's line, translated, into the
   // result; false when the line has ended.
-  bool CopyStretch(TextFile& source);
+  bool CopyStretch(TextReader& source);
   // Translates a lead byte still waiting, alone as the line's last byte, and
   // ends the line with CR LF.
   void EndLine();
@@ -33,7 +34,7 @@ class LineTranslator {
   std::size_t WriteWholeCharacters(std::string_view stretch);
   void WriteCharacter(const char* bytes, std::size_t count);
 
-  TextFile& result_;
+  TextWriter& result_;
   Direction direction_;
   // Whether the page translated from has two-byte characters.
   bool double_byte_;
@@ -56,10 +57,10 @@ inline void LineTranslator::Write(std::string_view stretch) {
 // On a single-byte page the look-up finds the line's LF as it goes, so the
 // bytes are passed once; a double-byte page reads the stretch first, as a
 // character must be whole before it is translated.
-inline bool LineTranslator::CopyStretch(TextFile& source) {
+inline bool LineTranslator::CopyStretch(TextReader& source) {
   if (double_byte_) {
     std::string_view stretch;
-    bool line_goes_on = source.ReadStretch(stretch);
+    bool line_goes_on = ReadStretch(source, stretch);
     Write(stretch);
     return line_goes_on;
   }

@@ -6,6 +6,16 @@
 
 #include "conversion/direction.h"
 
+inline constexpr const char* kProgramName = "trelvane-convert";
+
+// Exit codes of trelvane-convert.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitConversionFailed = 1;
+inline constexpr int kExitUsageError = 2;
+
+// The line after a usage error, so that the error itself stays in view.
+inline constexpr const char* kTryHelpText = "Try 'trelvane-convert --help' for more information.";
+
 // The FILE that stands for the standard input and output, as in most filters.
 inline constexpr const char* kStandardStreams = "-";
 

@@ -5,7 +5,7 @@
 #include "convert_cli/convert_command.h"
 #include "convert_cli/standard_error_buffer.h"
 #include "platform/console.h"
-#include "platform/file.h"
+#include "platform/replacement.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

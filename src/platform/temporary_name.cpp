@@ -1,8 +1,8 @@
 #include "platform/temporary_name.h"
 
 #include <algorithm>
-
-#include "platform/path.h"
+#include <atomic>
+#include <random>
 
 namespace platform {
 namespace {
@@ -13,19 +13,51 @@ constexpr std::size_t kShortestName = 6;
 constexpr std::size_t kLongestName = 18;
 // Hidden on Linux, and plainly not a finished result anywhere.
 constexpr std::string_view kMark = ".~";
+constexpr std::string_view kDigits = "0123456789abcdef";
+constexpr int kNameAttempts = 100;
+
+std::uint64_t Seed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+// SplitMix64 over a counter: each call a different, well-mixed number.
+std::uint64_t NextRandom() {
+  static const std::uint64_t seed = Seed();
+  static std::atomic<std::uint64_t> counter{0};
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15u * ++counter;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
 
 }  // namespace
 
-std::string TemporaryPathFor(std::string_view path, std::uint64_t random) {
-  const std::size_t name_start = FileNameStart(path);
-  const std::size_t length =
-      std::clamp(path.size() - name_start, kShortestName, kLongestName) - kMark.size();
-  std::string temporary(path.substr(0, name_start));
-  temporary += kMark;
-  for (std::size_t i = 0; i < length; ++i, random >>= 4) {
-    temporary += "0123456789abcdef"[random & 0xF];
-  }
+std::string TemporaryNameFor(std::string_view name, std::uint64_t random) {
+  const std::size_t length = std::clamp(name.size(), kShortestName, kLongestName) - kMark.size();
+  std::string temporary(kMark);
+  for (std::size_t i = 0; i < length; ++i, random >>= 4) temporary += kDigits[random & 0xF];
   return temporary;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(kMark)) return false;
+  const std::string_view digits = name.substr(kMark.size());
+  return digits.size() >= kShortestName - kMark.size() &&
+         digits.size() <= kLongestName - kMark.size() &&
+         digits.find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+OsError CreateUnderTemporaryName(std::string_view name,
+                                 const std::function<OsError(const std::string&)>& create,
+                                 std::string* taken) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    *taken = TemporaryNameFor(name, NextRandom());
+    const OsError error = create(*taken);
+    if (error != kErrorFileExists && error != kErrorAlreadyExists) return error;
+  }
+  taken->clear();
+  return kErrorFileExists;
 }
 
 }  // namespace platform

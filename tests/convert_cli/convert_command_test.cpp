@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "convert_cli/command_line.h"
-#include "convert_cli/console_controls.h"
 #include "convert_cli/convert_command.h"
+#include "convert_cli/run_report.h"
 #include "run_command.h"
 #include "support/temp_folder.h"
 
@@ -116,20 +116,21 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
                 ": File not found.\ntrelvane-convert: 1 converted, 1 failed\n");
 }
 
-TEST(ConsoleControls, StandardOutputStartsOnALineOfItsOwn) {
-  const std::vector<std::string> files = {"a.txt", "-"};
-  std::ostringstream status;
-  ConsoleControls controls(files, 0, status, true);
-  controls.SetStatus("Converting 2 file of 2");
-  controls.FileAt(1);
-  EXPECT_EQ(status.str(), "Converting 2 file of 2\n");
+TEST(RunReport, StandardOutputStartsOnALineOfItsOwn) {
+  std::ostringstream out, status;
+  RunReport report(out, status, true, 2);
+  report.StartFile("-", true);
+  report.BeforeStandardOutput();
+  EXPECT_EQ(status.str(), "Converting 1 file of 2\n");
 }
 
-TEST(ConvertCommand, UsageErrorExitsTwoWithUsage) {
+// The error stays in view: one line, and where to read more.
+TEST(ConvertCommand, UsageErrorExitsTwoWithOneLine) {
   Outcome outcome = RunCommand({"--bogus", "a.txt"});
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_NE(outcome.err.find("unknown option --bogus"), std::string::npos);
-  EXPECT_NE(outcome.err.find("usage: trelvane-convert"), std::string::npos);
+  EXPECT_EQ(outcome.err,
+            "trelvane-convert: unknown option --bogus\n"
+            "Try 'trelvane-convert --help' for more information.\n");
 }
 
 TEST(ConvertCommand, InformationGoesToStandardOutput) {

@@ -43,12 +43,15 @@ TEST(FolderRun, RecursiveConvertsTheTextFilesInSortedOrder) {
   Outcome outcome = RunCommand({"-r", root});
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   const std::string note = "trelvane-convert: ";
+  // Each note where the walk meets the file, each status line as a file is
+  // converted: no count ahead, as the walk reads each folder as it comes.
   EXPECT_EQ(outcome.err,
-            note + In(root, "ANSI_z.txt") + ": skipped: named like a result\n" + note +
-                In(root, "data.bin") + ": skipped: binary\n" + note + In(root, "wide.txt") +
-                ": skipped: UTF-16\nConverting 1 file of 3\nConverting 2 file of 3\nConverting 3 "
-                "file of 3\nWork complete\n" +
-                note + "3 converted, 3 skipped (1 UTF-16, 1 binary, 1 named like a result)\n");
+            note + In(root, "ANSI_z.txt") +
+                ": skipped: named like a result\nConverting file 1\nConverting file "
+                "2\n" +
+                note + In(root, "data.bin") + ": skipped: binary\nConverting file 3\n" + note +
+                In(root, "wide.txt") + ": skipped: UTF-16\nWork complete\n" + note +
+                "3 converted, 3 skipped (1 UTF-16, 1 binary, 1 named like a result)\n");
   EXPECT_EQ(ReadFileBytes(In(root, "ANSI_a.txt")), "ay\r\n");
   EXPECT_EQ(ReadFileBytes(In(root, "ANSI_b.txt")), "bee\r\n");
   EXPECT_EQ(ReadFileBytes(In(root, (fs::path("sub") / "ANSI_c.txt").string())), "sea\r\n");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "convert_cli/file_walk.h"
+#include "convert_cli/tree_walk.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -44,16 +44,42 @@ const Layout kLayouts[] = {
      },
      {"real/r.txt"},
      {"file-link.txt: symbolic link", "folder-link: symbolic link"}},
-    {"a FIFO, a binary file and an earlier result",
+    {"a FIFO, an earlier result and a run's unfinished one",
      [](const fs::path& root) {
        fs::create_directories(root);
        mkfifo((root / "pipe").c_str(), 0600);
-       Write(root / "core", std::string("\0\0\0", 3));
+       Write(root / ".~3f9c0a", "half");
        Write(root / "ANSI_t.txt", "t\r\n");
        Write(root / "t.txt", "t\n");
      },
      {"t.txt"},
-     {"ANSI_t.txt: named like a result", "core: binary", "pipe: not a regular file"}},
+     {".~3f9c0a: left unfinished by a run", "ANSI_t.txt: named like a result",
+      "pipe: not a regular file"}},
+};
+
+// What the walk hands over, in order.
+class Recorder : public WalkVisitor {
+ public:
+  explicit Recorder(fs::path root) : root_(std::move(root)) {}
+  std::vector<std::string> files, skipped;
+
+  bool File(const SourceFile& file) override {
+    files.push_back(Relative(file.path));
+    return true;
+  }
+  void Skip(const std::string& path, const SkipReason& reason) override {
+    skipped.push_back(Relative(path) + ": " + reason.text);
+  }
+  bool Failure(const std::string& path, platform::OsError) override {
+    skipped.push_back(Relative(path) + ": failed");
+    return true;
+  }
+
+ private:
+  std::string Relative(const std::string& path) const {
+    return fs::path(path).lexically_relative(root_).string();
+  }
+  fs::path root_;
 };
 
 TEST(FolderWalk, TakesRegularTextFilesAndSaysWhatItPassesOver) {
@@ -62,16 +88,10 @@ TEST(FolderWalk, TakesRegularTextFilesAndSaysWhatItPassesOver) {
     TempFolder folder;
     const fs::path root = folder.Path() / "tree";
     layout.make(root);
-    FileWalk walk = WalkArguments({root.string()}, {.recursive = true, .result_prefix = "ANSI_"});
-    std::vector<std::string> files, skipped;
-    for (const std::string& file : walk.files) {
-      files.push_back(fs::path(file).lexically_relative(root).string());
-    }
-    for (const SkippedFile& file : walk.skipped) {
-      skipped.push_back(fs::path(file.path).lexically_relative(root).string() + ": " + file.reason);
-    }
-    EXPECT_EQ(files, layout.files);
-    EXPECT_EQ(skipped, layout.skipped);
+    Recorder recorder(root);
+    WalkArguments({root.string()}, {.recursive = true, .result_prefix = "ANSI_"}, recorder);
+    EXPECT_EQ(recorder.files, layout.files);
+    EXPECT_EQ(recorder.skipped, layout.skipped);
   }
 }
 

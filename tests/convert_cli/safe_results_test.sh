@@ -48,11 +48,14 @@ case $case in
     # A shell without job control starts background commands deaf to SIGINT.
     env --default-signal=INT "${run[@]}" src.txt 2>/dev/null &
     pid=$!
+    # The unfinished result has a temporary name, or on Linux none at all
+    # (O_TMPFILE), showing only among the program's open files.
+    unfinished() { ls -A | grep -q '^\.~' || ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)'; }
     for _ in $(seq 100); do
-      ls -A | grep -q '^\.~' && break
+      unfinished && break
       sleep 0.1
     done
-    ls -A | grep -q '^\.~' || fail "no unfinished result appeared"
+    unfinished || fail "no unfinished result appeared"
     kill -s "$signal" "$pid"
     status=0
     wait "$pid" || status=$?

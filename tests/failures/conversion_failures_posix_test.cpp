@@ -29,8 +29,8 @@
 #include "conversion/in_out_error.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
-#include "platform/posix/share_registry.h"
 #include "support/child_process.h"
+#include "support/one_file_conversion.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +43,18 @@ const std::string kSourceBytes = "first line\r\nsecond line\nthird\r\n";
 
 std::string ResultName(const std::string& name) {
   return std::string(ResultPrefix(kDirection)) + name;
+}
+
+// The window names its result as it makes it; trelvane-convert only once
+// it is complete.
+enum class ResultNaming { kWhenCreated, kWhenComplete };
+
+void Convert(const std::string& source, ResultNaming naming) {
+  if (naming == ResultNaming::kWhenCreated) {
+    ConvertTextFile(source, ResultPrefix(kDirection), kDirection);
+  } else {
+    ConvertAsCommandLine(source);
+  }
 }
 
 // How a conversion run in a child process ended, as the child reported it:
@@ -130,7 +142,7 @@ TEST(PosixResultTest, TakesTheSourcesPermissionBitsLessTheUmask) {
 
       std::string mode = RunInChild([&] {
         umask(c.umask);
-        ConvertTextFile(source, ResultPrefix(kDirection), kDirection, {.naming = naming});
+        Convert(source, naming);
         struct stat status {};
         if (stat(folder.File(ResultName("a.txt")).c_str(), &status) != 0) return std::string("?");
         return Octal(status.st_mode & 07777);
@@ -184,7 +196,7 @@ TEST(PosixResultTest, WhatAnotherUserPlantedUnderTheResultsNameIsReplaced) {
       WriteFileBytes(folder.File("settings.conf"), settings);
       ASSERT_EQ(RunInChild([&] { return Plant(what, result, folder); }), "");
 
-      ConvertTextFile(source, ResultPrefix(kDirection), kDirection, {.naming = naming});
+      Convert(source, naming);
 
       struct stat status {};
       ASSERT_EQ(lstat(result.c_str(), &status), 0);
@@ -239,9 +251,7 @@ TEST(PosixInPlaceTest, KeepsOwnerGroupAndPermissionsOrRefuses) {
         if (std::string why = DropRoot(); !why.empty()) return why;
       }
       try {
-        ConvertTextFile(
-            file, "", kDirection,
-            {.naming = ResultNaming::kWhenComplete, .result_path = file, .keep_owner = true});
+        ConvertAsCommandLine(file, {.place = ResultPlace::kInPlace});
         return std::string("converted");
       } catch (const EInOutError& error) {
         return "failed " + std::to_string(error.ErrorCode()) + " " + error.what();
@@ -525,7 +535,6 @@ TEST_P(DiskFullTest, KeepsWrittenBlocksAndReleasesBothFiles) {
   EXPECT_EQ(partial, converted.substr(0, partial.size()));
 
   EXPECT_EQ(OpenDescriptorCount(), descriptors_before);
-  EXPECT_EQ(platform::ClaimedFileCount(), 0u);
 }
 
 // A buffer of one block; one of three, whose writes straddle the point where
@@ -559,8 +568,7 @@ TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
 
   platform::OsError code = 0;
   try {
-    ConvertTextFile(source, ResultPrefix(kDirection), kDirection,
-                    {.buffer_size = kTextBlockSize, .naming = ResultNaming::kWhenComplete});
+    ConvertAsCommandLine(source, {.buffer_size = kTextBlockSize});
   } catch (const EInOutError& error) {
     code = error.ErrorCode();
   }
@@ -571,9 +579,7 @@ TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
   // Converted in place, the file itself is what must survive the full disk.
   code = 0;
   try {
-    ConvertTextFile(
-        source, "", kDirection,
-        {.naming = ResultNaming::kWhenComplete, .result_path = source, .keep_owner = true});
+    ConvertAsCommandLine(source, {.place = ResultPlace::kInPlace});
   } catch (const EInOutError& error) {
     code = error.ErrorCode();
   }
@@ -622,7 +628,7 @@ TEST(PosixErrorMappingTest, ErrnoBecomesTheWindowsCode) {
       {"errno nobody uses", 99999, "a.txt", 31},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::OsErrorFromErrno(c.errno_value, c.path), c.expected)
+    EXPECT_EQ(platform::ErrorOnPath(platform::OsErrorFromErrno(c.errno_value), c.path), c.expected)
         << c.what << ", path \"" << c.path << "\"";
   }
 }

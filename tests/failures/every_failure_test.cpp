@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "conversion/convert_file.h"
 #include "conversion/in_out_error.h"
 #include "conversion/inexact_character_error.h"
+#include "convert_cli/convert_command.h"
 #include "failures/open_files.h"
 #include "platform/fault_injection/file_faults.h"
+#include "support/one_file_conversion.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -25,11 +28,25 @@ namespace {
 
 constexpr Direction kDirection = Direction::kOemToAnsi;
 
-// A code of its own for each kind of operation, so the message tells which failed.
+// The window names its result as it makes it; trelvane-convert only once
+// it is complete.
+enum class ResultNaming { kWhenCreated, kWhenComplete };
+
+void Convert(const std::string& source, ResultNaming naming) {
+  if (naming == ResultNaming::kWhenCreated) {
+    ConvertTextFile(source, "ANSI_", kDirection);
+  } else {
+    ConvertAsCommandLine(source);
+  }
+}
+
+// A code of its own for each kind of operation, so the message tells which
+// failed; none that a layer above reads as something else (a folder on the
+// way that is not there, or a name taken).
 platform::OsError CodeFor(FileOperation operation) {
   switch (operation) {
     case FileOperation::kOpen:
-      return platform::kErrorFileNotFound;
+      return platform::kErrorTooManyOpenFiles;
     case FileOperation::kCreate:
       return platform::kErrorAccessDenied;
     case FileOperation::kRead:
@@ -42,15 +59,23 @@ platform::OsError CodeFor(FileOperation operation) {
       return platform::kErrorSharingViolation;
     case FileOperation::kKeepAttributes:
       return platform::kErrorOwnerNotKept;
+    case FileOperation::kStatus:
+      return platform::kErrorInvalidHandle;
+    case FileOperation::kList:
+      return platform::kErrorNotReady;
+    case FileOperation::kMakeFolder:
+      return platform::kErrorWriteProtect;
     case FileOperation::kClose:
+    case FileOperation::kCloseFolder:
       break;
   }
-  return 1117;  // ERROR_IO_DEVICE
+  return platform::kErrorIoDevice;
 }
 
 const char* NameOf(FileOperation operation) {
-  constexpr const char* kNames[] = {"open",  "create",       "read",   "write",
-                                    "close", "put in place", "remove", "keep attributes"};
+  constexpr const char* kNames[] = {"open",   "create",        "read",          "write",
+                                    "close",  "put in place",  "remove",        "keep attributes",
+                                    "status", "list a folder", "make a folder", "close a folder"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -69,17 +94,27 @@ std::string SourceText(char letter) {
 // What stood under the result's name before the run.
 const std::string kEarlierResult = "an earlier result\r\n";
 
+// The call, counted from 1, with which the result of the file whose calls
+// are (begin, end] of `operations` takes its name: the last naming call.
+std::size_t NamedAt(const std::vector<FileOperation>& operations, std::size_t begin,
+                    std::size_t end) {
+  std::size_t named_at = 0;
+  for (std::size_t n = begin + 1; n <= end; ++n) {
+    if (operations[n - 1] == FileOperation::kPutInPlace) named_at = n;
+  }
+  return named_at;
+}
+
 // What a failure of `operation` leaves under the result's name, whose whole
 // would be `complete`. A result named only when complete is never seen
 // unfinished: the earlier one stays. One named when created is not there
-// yet when creating it or naming it fails, and the earlier one stays; else
+// yet when a call up to its naming fails, and the earlier one stays; else
 // it holds a beginning of the whole: everything when only a close failed,
 // the full buffers written before a failed write, the lines finished before
 // a failed read but for the full buffers of a long line already written.
 void ExpectWrittenAsFarAsItGot(const std::string& result, const std::string& complete,
-                               FileOperation operation, ResultNaming naming) {
-  if (naming == ResultNaming::kWhenComplete || operation == FileOperation::kOpen ||
-      operation == FileOperation::kCreate || operation == FileOperation::kPutInPlace) {
+                               FileOperation operation, ResultNaming naming, bool before_named) {
+  if (naming == ResultNaming::kWhenComplete || before_named) {
     EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
     return;
   }
@@ -120,32 +155,33 @@ std::vector<std::string> FolderEntries(const TempFolder& folder) {
 class EveryFailureInTurn : public testing::TestWithParam<ResultNaming> {};
 
 TEST_P(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
-  const ConversionOptions options{.naming = GetParam()};
   TempFolder folder;
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File("ANSI_a.txt");
   WriteFileBytes(source, SourceText('a'));
   faults::FailOperation(0, platform::kSuccess);
-  ConvertTextFile(source, "ANSI_", kDirection, options);
+  Convert(source, GetParam());
   const std::string complete = ReadFileBytes(result);
   const std::vector<FileOperation> operations = faults::Operations();
   ASSERT_GT(operations.size(), 12u) << "too few blocks to fail in turn";
-  ASSERT_EQ(std::count(operations.begin(), operations.end(), FileOperation::kPutInPlace), 1);
+  ASSERT_GE(std::count(operations.begin(), operations.end(), FileOperation::kPutInPlace), 1);
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     const FileOperation operation = operations[n - 1];
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation));
+    if (operation == FileOperation::kCloseFolder) continue;  // it fails nothing: see the tree
     WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operation));
     try {
-      ConvertTextFile(source, "ANSI_", kDirection, options);
+      Convert(source, GetParam());
       ExpectFailedCleanly(nullptr, CodeFor(operation), open_before);
     } catch (const EInOutError& failure) {
       ExpectFailedCleanly(&failure, CodeFor(operation), open_before);
     }
     EXPECT_EQ(ReadFileBytes(source), SourceText('a'));
-    ExpectWrittenAsFarAsItGot(result, complete, operation, GetParam());
+    ExpectWrittenAsFarAsItGot(result, complete, operation, GetParam(),
+                              n <= NamedAt(operations, 0, operations.size()));
     EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"ANSI_a.txt", "a.txt"}));
   }
   faults::FailOperation(0, platform::kSuccess);
@@ -154,8 +190,7 @@ TEST_P(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
 // Records what a run shows: its status lines and the bar's position.
 class ShownControls : public BatchRunControls {
  public:
-  ShownControls(std::vector<std::string> files, ResultNaming naming)
-      : files_(std::move(files)), naming_(naming) {}
+  explicit ShownControls(std::vector<std::string> files) : files_(std::move(files)) {}
 
   std::vector<std::string> statuses;
   // How many file operations had been counted when each file's status was set.
@@ -174,11 +209,9 @@ class ShownControls : public BatchRunControls {
     statuses.push_back(text);
     operations_before_file.push_back(faults::Operations().size());
   }
-  ResultNaming ResultsNamed() override { return naming_; }
 
  private:
   std::vector<std::string> files_;
-  ResultNaming naming_;
 };
 
 // The file, counted from 0, whose conversion the `n`-th operation belongs to.
@@ -190,7 +223,8 @@ std::size_t FileOfOperation(const std::vector<std::size_t>& operations_before_fi
   return file;
 }
 
-TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
+// The window's run, whose results are named as they are made.
+TEST(EveryFailureInTurnOfARun, BatchOfThreeFiles) {
   TempFolder folder;
   const std::vector<std::string> names = {"a.txt", "b.txt", "c.txt"};
   std::vector<std::string> sources, results, complete;
@@ -200,7 +234,7 @@ TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
     WriteFileBytes(sources.back(), SourceText(name[0]));
   }
   faults::FailOperation(0, platform::kSuccess);
-  ShownControls dry_run(sources, GetParam());
+  ShownControls dry_run(sources);
   RunBatchConversion(dry_run);
   for (const std::string& result : results) complete.push_back(ReadFileBytes(result));
   const std::vector<FileOperation> operations = faults::Operations();
@@ -210,9 +244,10 @@ TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
     const std::size_t failing = FileOfOperation(dry_run.operations_before_file, n);
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation) + " of file " +
                  std::to_string(failing + 1));
+    if (operation == FileOperation::kCloseFolder) continue;
     for (const std::string& result : results) WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
-    ShownControls controls(sources, GetParam());
+    ShownControls controls(sources);
     faults::FailOperation(n, CodeFor(operation));
     try {
       RunBatchConversion(controls);
@@ -232,7 +267,11 @@ TEST_P(EveryFailureInTurn, BatchOfThreeFiles) {
       if (i < failing) {
         EXPECT_EQ(ReadFileBytes(results[i]), complete[i]);
       } else if (i == failing) {
-        ExpectWrittenAsFarAsItGot(results[i], complete[i], operation, GetParam());
+        const std::size_t begin = dry_run.operations_before_file[i];
+        const std::size_t end =
+            i + 1 < sources.size() ? dry_run.operations_before_file[i + 1] : operations.size();
+        ExpectWrittenAsFarAsItGot(results[i], complete[i], operation, ResultNaming::kWhenCreated,
+                                  n <= NamedAt(operations, begin, end));
       } else {
         EXPECT_EQ(ReadFileBytes(results[i]), kEarlierResult);
       }
@@ -248,23 +287,21 @@ TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
   TempFolder folder;
   const std::string file = folder.File("a.txt");
   WriteFileBytes(file, SourceText('a'));
-  const ConversionOptions options{.naming = ResultNaming::kWhenComplete,
-                                  .result_path = file,
-                                  .keep_owner = true,
-                                  .keep_date = true};
+  const FileOptions options{.place = ResultPlace::kInPlace, .keep_date = true};
   faults::FailOperation(0, platform::kSuccess);
-  ConvertTextFile(file, "", kDirection, options);
+  ConvertAsCommandLine(file, options);
   const std::string converted = ReadFileBytes(file);
   const std::vector<FileOperation> operations = faults::Operations();
-  ASSERT_EQ(std::count(operations.begin(), operations.end(), FileOperation::kKeepAttributes), 2);
+  ASSERT_GE(std::count(operations.begin(), operations.end(), FileOperation::kKeepAttributes), 2);
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
+    if (operations[n - 1] == FileOperation::kCloseFolder) continue;
     WriteFileBytes(file, SourceText('a'));
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operations[n - 1]));
     try {
-      ConvertTextFile(file, "", kDirection, options);
+      ConvertAsCommandLine(file, options);
       ExpectFailedCleanly(nullptr, CodeFor(operations[n - 1]), open_before);
     } catch (const EInOutError& failure) {
       ExpectFailedCleanly(&failure, CodeFor(operations[n - 1]), open_before);
@@ -276,33 +313,79 @@ TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
   EXPECT_NE(converted, SourceText('a'));
 }
 
-// A strict stop deletes the unfinished result. Should deleting it fail as
-// well, the stop is still what the user hears of, every file is released and
-// the earlier result stays; the unfinished file itself, under its own name,
-// may then be left (Windows has deleted it with its handle already).
-TEST(StrictStop, WhoseRemovalFailsStillReportsTheStop) {
+// A strict stop gives up the unfinished result. Whichever operation fails
+// on the way, before the stop or in giving up the result, every file is
+// released, the earlier result stays, the source is as it was and nothing
+// is left beside them.
+TEST(StrictStop, WhateverFailsOnTheWayLeavesNothingBehind) {
   TempFolder folder;
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File("OEM_a.txt");
   WriteFileBytes(source, "ok\n\xE2\x82\xAC\n");  // the euro sign, which 866 lacks
-  const CodePageChoice choice{{866, 65001}, true};
-  const ConversionOptions options{.choice = &choice, .naming = ResultNaming::kWhenComplete};
+  const FileOptions options{.direction = Direction::kAnsiToOem,
+                            .choice = CodePageChoice{{866, 65001}, true},
+                            .prefix = "OEM_"};
   WriteFileBytes(result, kEarlierResult);
   faults::FailOperation(0, platform::kSuccess);
-  EXPECT_THROW(ConvertTextFile(source, "OEM_", Direction::kAnsiToOem, options),
-               InexactCharacterError);
-  const std::vector<FileOperation>& operations = faults::Operations();
-  auto removal = std::find(operations.begin(), operations.end(), FileOperation::kRemove);
-  ASSERT_NE(removal, operations.end()) << "the unfinished result was not deleted";
+  EXPECT_THROW(ConvertAsCommandLine(source, options), InexactCharacterError);
+  const std::vector<FileOperation> operations = faults::Operations();
 
-  faults::FailOperation(static_cast<std::size_t>(removal - operations.begin()) + 1,
-                        platform::kErrorSharingViolation);
-  EXPECT_THROW(ConvertTextFile(source, "OEM_", Direction::kAnsiToOem, options),
-               InexactCharacterError);
+  for (std::size_t n = 1; n <= operations.size(); ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
+    if (operations[n - 1] == FileOperation::kCloseFolder) continue;
+    faults::FailOperation(n, CodeFor(operations[n - 1]));
+    EXPECT_ANY_THROW(ConvertAsCommandLine(source, options));
+    EXPECT_EQ(faults::OpenFileCount(), 0u);
+    EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
+    EXPECT_EQ(ReadFileBytes(source), "ok\n\xE2\x82\xAC\n");
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"OEM_a.txt", "a.txt"}));
+  }
+  faults::FailOperation(0, platform::kSuccess);
+}
 
-  EXPECT_EQ(faults::OpenFileCount(), 0u);
-  EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
-  EXPECT_EQ(ReadFileBytes(source), "ok\n\xE2\x82\xAC\n");
+// A tree converted in place by trelvane-convert: whichever call fails, of
+// the walk or of a file, the run says so and exits 1 (but for the closing
+// of a folder, which loses nothing), every file is either
+// as it was or wholly converted, and no unfinished file stays anywhere.
+TEST(EveryFailureInTurnOfATree, InPlace) {
+  TempFolder folder;
+  const fs::path root = folder.Path() / "tree";
+  const std::vector<std::string> names = {"a.txt", "sub/b.txt", "sub/deeper/c.txt"};
+  auto make_tree = [&] {
+    for (const std::string& name : names) {
+      fs::create_directories((root / name).parent_path());
+      WriteFileBytes((root / name).string(), SourceText(name[0]));
+    }
+  };
+  auto run = [&] {
+    std::ostringstream out, err;
+    return RunConvertCommand({"-r", "--in-place", "--keep-going", root.string()}, out, err);
+  };
+  make_tree();
+  faults::FailOperation(0, platform::kSuccess);
+  ASSERT_EQ(run(), 0);
+  std::vector<std::string> converted;
+  for (const std::string& name : names) converted.push_back(ReadFileBytes((root / name).string()));
+  const std::vector<FileOperation> operations = faults::Operations();
+
+  for (std::size_t n = 1; n <= operations.size(); ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
+    fs::remove_all(root);
+    make_tree();
+    const std::string open_before = OpenFilesAsTheSystemCounts();
+    faults::FailOperation(n, CodeFor(operations[n - 1]));
+    // Closing a folder loses nothing, and so fails nothing either.
+    EXPECT_EQ(run(), operations[n - 1] == FileOperation::kCloseFolder ? 0 : 1);
+    EXPECT_EQ(faults::OpenFileCount(), 0u);
+    EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string now = ReadFileBytes((root / names[i]).string());
+      EXPECT_TRUE(now == SourceText(names[i][0]) || now == converted[i]) << names[i];
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".~")) << entry.path();
+    }
+  }
   faults::FailOperation(0, platform::kSuccess);
 }
 

@@ -5,15 +5,19 @@
 
 #include "platform/os_error.h"
 
-// The test build of the file service: every file operation is counted, and
-// the one picked fails with the code picked, the way the system would fail
-// it. Tests fail each operation of a conversion in turn this way, since the
-// system alone fails only the few that a full disk or a missing file reach.
+// The test build's seam in the file, folder and replacement services: once
+// FailOperation is called, every system call they make is counted, and the
+// one picked fails with the code picked, the way the system would fail it.
+// Tests fail each call of a conversion in turn this way, since the system
+// alone fails only the few that a full disk or a missing file reach.
 namespace platform::fault_injection {
 
-// kCreate is the making of a result, kPutInPlace its taking the result's
-// name, kRemove the deleting of one that is given up.
-// kKeepAttributes gives a result its source's owner, permissions or date.
+// What a call does. kCreate makes a result (or a temporary name for it),
+// kPutInPlace gives it its name, kRemove deletes one that is given up;
+// kKeepAttributes gives a result its source's owner, permissions,
+// attributes or date; kStatus asks what a file or name is; kList reads a
+// folder's names; kMakeFolder makes a folder; kCloseFolder closes one, which
+// loses nothing and so fails nothing either.
 enum class FileOperation {
   kOpen,
   kCreate,
@@ -22,17 +26,30 @@ enum class FileOperation {
   kClose,
   kPutInPlace,
   kRemove,
-  kKeepAttributes
+  kKeepAttributes,
+  kStatus,
+  kList,
+  kMakeFolder,
+  kCloseFolder
 };
 
-// Starts counting afresh: the `fail_at`-th operation from now (counted from
-// 1) fails with `code`; 0 fails none.
+// Starts counting afresh: the `fail_at`-th call from now (counted from 1)
+// fails with `code`; 0 fails none.
 void FailOperation(std::size_t fail_at, OsError code);
 
-// The operations counted since, in order, the failed one included.
+// The calls counted since, in order, the failed one included.
 const std::vector<FileOperation>& Operations();
 
-// Files opened or created through the service and not closed yet.
+// Files and folders opened or created through the services and not closed yet.
 std::size_t OpenFileCount();
+
+// Counts `operation`; its failure code when it is the one picked. For the
+// system's own table of calls in front of which the counting one stands.
+OsError Count(FileOperation operation);
+void CountOpened(OsError error);
+void CountClosed();
+
+// Puts the counting calls in front of the system's; the system's own file.
+void UseCountingCalls();
 
 }  // namespace platform::fault_injection

@@ -1,83 +1,164 @@
-// Results replace what stands under their name instead of writing through it.
+#include "platform/replacement.h"
+
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/random.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
+#include <string>
 
-#include "platform/file.h"
+#include "platform/path.h"
 #include "platform/posix/os_error_posix.h"
-#include "platform/posix/share_registry.h"
+#include "platform/posix/system_calls.h"
 #include "platform/posix/unfinished_files.h"
 #include "platform/temporary_name.h"
 
 namespace platform {
 namespace {
 
-// ERROR_FILE_EXISTS: every name tried was taken.
-constexpr OsError kErrorFileExists = 80;
-constexpr int kNameAttempts = 100;
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+int Fd(FileHandle file) { return static_cast<int>(file); }
+int Fd(FolderHandle folder, int) { return static_cast<int>(folder); }
 
 // What may stand under a result's name: nothing, a link or a plain file.
 // A folder or a FIFO is refused as Windows refuses to open it as a file, and
 // so is the user's own read-only file, as Windows will not replace a
 // read-only file; a file of somebody else's is replaced whatever its mode.
-OsError CheckReplaceable(const char* path) {
+OsError CheckReplaceable(int folder, const std::string& name) {
+  static const uid_t user = geteuid();
   struct stat status {};
-  if (lstat(path, &status) != 0) return errno == ENOENT ? kSuccess : OsErrorFromErrno(errno, path);
-  if (S_ISLNK(status.st_mode)) return kSuccess;
+  const OsError error = Calls().status_at(folder, name.c_str(), &status);
+  if (error == kErrorFileNotFound) return kSuccess;
+  if (error != kSuccess || S_ISLNK(status.st_mode)) return error;
   if (!S_ISREG(status.st_mode)) return kErrorAccessDenied;
-  if (status.st_uid == geteuid() && faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
-    return OsErrorFromErrno(errno, path);
-  }
-  return kSuccess;
+  const bool read_only = (status.st_mode & S_IWUSR) == 0;
+  return status.st_uid == user && user != 0 && read_only ? kErrorAccessDenied : kSuccess;
 }
 
 // The source's permission bits; open() takes the umask off them.
-mode_t ModeOf(FileHandle model) {
+OsError ModeOf(FileHandle model, mode_t* mode) {
+  *mode = 0666;
+  if (model == kNoFile) return kSuccess;
   struct stat status {};
-  if (model == kNoFile || fstat(static_cast<int>(model), &status) != 0) return 0666;
-  return status.st_mode & 0777;
+  if (OsError error = Calls().status(Fd(model), &status)) return error;
+  *mode = status.st_mode & 0777;
+  return kSuccess;
 }
 
-// The interrupt signals wait while a file is created and remembered, so that
-// the handler never deletes a file that turned out to be somebody else's.
-class InterruptsHeld {
- public:
-  InterruptsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal_number : kInterruptSignals) sigaddset(&held, signal_number);
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~InterruptsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  InterruptsHeld(const InterruptsHeld&) = delete;
-  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
-
- private:
-  sigset_t saved_;
-};
+// An O_TMPFILE file takes a name by linking /proc's view of its descriptor,
+// which needs no privilege; without /proc mounted it would stay nameless.
+bool UnnamedFilesCanBeNamed() {
+  static const bool can = access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
 
 // O_EXCL and O_NOFOLLOW: a name someone has taken, even by a dangling link,
 // is never opened, only passed over for the next.
-int CreateUnderNewName(const char* path, mode_t mode, std::string* temporary_path) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    *temporary_path = TemporaryPathFor(path, TemporaryNameRandom());
-    InterruptsHeld held;
-    int fd =
-        open(temporary_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      RememberUnfinished(temporary_path->c_str());
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
+OsError CreateNamed(int folder, mode_t mode, Replacement* replacement) {
+  int fd = -1;
+  const OsError error = CreateUnderTemporaryName(
+      replacement->name,
+      [&](const std::string& name) {
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+        return Calls().open_at(folder, name.c_str(), flags, mode, &fd);
+      },
+      &replacement->temporary_name);
+  if (error != kSuccess) return error;
+  replacement->file = fd;
+  replacement->unfinished = RememberUnfinished(folder, replacement->temporary_name);
+  return kSuccess;
+}
+
+// A file of no name until it is complete: a killed run leaves nothing. Where
+// the file system cannot make one, a named one is made instead.
+OsError Create(int folder, mode_t mode, Replacement* replacement) {
+  if (!UnnamedFilesCanBeNamed()) return CreateNamed(folder, mode, replacement);
+  int fd = -1;
+  const OsError error = Calls().open_at(folder, ".", O_TMPFILE | O_WRONLY, mode, &fd);
+  if (error == kErrorNotSupported || error == kErrorInvalidParameter) {
+    return CreateNamed(folder, mode, replacement);
   }
-  errno = EEXIST;
-  return -1;
+  replacement->file = fd;
+  return error;
+}
+
+// Linked under a temporary name, as a name taken meanwhile must not be
+// replaced; the rename then replaces what stands under the final name.
+OsError NameUnnamed(Replacement& replacement) {
+  const std::string self = "/proc/self/fd/" + std::to_string(Fd(replacement.file));
+  const int folder = Fd(replacement.folder, 0);
+  const OsError error = CreateUnderTemporaryName(
+      replacement.name,
+      [&](const std::string& name) {
+        return Calls().link_at(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+      },
+      &replacement.temporary_name);
+  if (error != kSuccess) return error;
+  replacement.unfinished = RememberUnfinished(folder, replacement.temporary_name);
+  return kSuccess;
+}
+
+bool Unnamed(const Replacement& replacement) {
+  return !replacement.named && replacement.temporary_name.empty();
+}
+
+OsError ReleaseFolder(Replacement& replacement) {
+  const OsError error = replacement.owns_folder ? CloseFolder(replacement.folder) : kSuccess;
+  replacement.owns_folder = false;
+  replacement.folder = kNoFolder;
+  return error;
+}
+
+void Forget(Replacement& replacement) {
+  ForgetUnfinished(replacement.unfinished);
+  replacement.unfinished = nullptr;
+  replacement.temporary_name.clear();
+}
+
+// The names of `model`'s extended attributes, each ended by a NUL; none
+// where the file system keeps none.
+OsError AttributeNames(FileHandle model, std::string* names) {
+  for (;;) {
+    std::size_t size = 0;
+    OsError error = Calls().list_attributes(Fd(model), nullptr, 0, &size);
+    if (error == kErrorNotSupported) return kSuccess;
+    if (error != kSuccess || size == 0) return error;
+    names->resize(size);
+    error = Calls().list_attributes(Fd(model), names->data(), size, &size);
+    if (error == kErrorInsufficientBuffer) continue;  // it grew meanwhile
+    names->resize(size);
+    return error;
+  }
+}
+
+OsError AttributeValue(FileHandle model, const char* name, std::string* value) {
+  for (;;) {
+    std::size_t size = 0;
+    if (OsError error = Calls().get_attribute(Fd(model), name, nullptr, 0, &size)) return error;
+    value->resize(size);
+    const OsError error = Calls().get_attribute(Fd(model), name, value->data(), size, &size);
+    if (error == kErrorInsufficientBuffer) continue;
+    value->resize(size);
+    return error;
+  }
+}
+
+// The user's own attributes and the access list carry what the file means to
+// its users, so a file that cannot keep them is not replaced. The system's
+// (security.*, trusted.*) are the system's to give: a new file gets its own.
+bool MustBeKept(std::string_view name) {
+  return name.starts_with("user.") || name == "system.posix_acl_access";
+}
+
+OsError KeepAttribute(FileHandle file, FileHandle model, const char* name,
+                      std::vector<std::string>* not_kept) {
+  std::string value;
+  OsError error = AttributeValue(model, name, &value);
+  if (error == kSuccess) error = Calls().set_attribute(Fd(file), name, value.data(), value.size());
+  if (error == kSuccess || error == kErrorNotFound) return kSuccess;  // gone meanwhile
+  if (MustBeKept(name)) return kErrorAttributesNotKept;
+  not_kept->emplace_back(name);
+  return kSuccess;
 }
 
 void DeleteUnfinishedAndEnd(int signal_number) {
@@ -88,42 +169,74 @@ void DeleteUnfinishedAndEnd(int signal_number) {
 
 }  // namespace
 
-std::uint64_t TemporaryNameRandom() {
-  std::uint64_t random = 0;
-  if (getrandom(&random, sizeof random, GRND_NONBLOCK) == sizeof random) return random;
-  static std::uint64_t counter = 0;
-  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  return (static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(getpid()) << 40)) +
-         0x9E3779B97F4A7C15u * ++counter;
+OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHandle model,
+                            Replacement* replacement) {
+  *replacement = Replacement{};
+  replacement->folder = folder;
+  replacement->name = std::string(name);
+  if (OsError error = CheckReplaceable(Fd(folder, 0), replacement->name)) return error;
+  mode_t mode = 0;
+  if (OsError error = ModeOf(model, &mode)) return error;
+  return Create(Fd(folder, 0), mode, replacement);
 }
 
-OsError CreateReplacement(const char* path, FileHandle model, FileHandle* file,
-                          std::string* temporary_path) {
-  if (OsError error = CheckReplaceable(path); error != kSuccess) return error;
-  int fd = CreateUnderNewName(path, ModeOf(model), temporary_path);
-  if (fd < 0) {
-    OsError error = errno == EEXIST ? kErrorFileExists : OsErrorFromErrno(errno, path);
-    temporary_path->clear();
-    return error;
+// A folder on the way that is not there makes the path not found, as
+// Windows says of a file created in it.
+OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement) {
+  const std::string_view full(path);
+  const std::size_t name_start = FileNameStart(full);
+  const std::string folder_path =
+      name_start == 0 ? std::string(".") : std::string(full.substr(0, name_start));
+  FolderHandle folder = kNoFolder;
+  if (OsError error = OpenFolder(folder_path.c_str(), &folder)) {
+    return error == kErrorFileNotFound || error == kErrorNotAFolder ? kErrorPathNotFound : error;
   }
-  struct stat status {};
-  fstat(fd, &status);
-  ClaimFileAccess(fd, {status.st_dev, status.st_ino}, FileAccess::kWrite);
-  *file = fd;
-  return kSuccess;
+  const OsError error = CreateReplacementIn(folder, full.substr(name_start), model, replacement);
+  replacement->owns_folder = true;
+  if (error != kSuccess) ReleaseFolder(*replacement);
+  return error;
+}
+
+OsError FinishReplacement(Replacement& replacement) {
+  if (Unnamed(replacement)) {
+    if (OsError error = NameUnnamed(replacement)) return error;
+  }
+  const OsError error = CloseFile(replacement.file);
+  replacement.file = kNoFile;
+  return error;
 }
 
 // rename() replaces the name itself: a link there is gone, its target and a
 // hard-linked file's other names untouched.
-OsError PutInPlace(FileHandle /*file*/, const std::string& temporary_path, const char* path) {
-  if (rename(temporary_path.c_str(), path) != 0) return OsErrorFromErrno(errno, path);
-  ForgetUnfinished(temporary_path.c_str());
+OsError PutInPlace(Replacement& replacement) {
+  if (Unnamed(replacement)) {
+    if (OsError error = NameUnnamed(replacement)) return error;
+  }
+  const int folder = Fd(replacement.folder, 0);
+  const OsError error =
+      Calls().rename_at(folder, replacement.temporary_name.c_str(), replacement.name.c_str());
+  if (error != kSuccess) return error;
+  Forget(replacement);
+  replacement.named = true;
   return kSuccess;
 }
 
-OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const char* path) {
-  if (OsError error = CloseFile(file); error != kSuccess) return error;
-  return PutInPlace(file, temporary_path, path);
+OsError CloseReplacement(Replacement& replacement) {
+  OsError error = kSuccess;
+  if (replacement.file != kNoFile) error = CloseFile(replacement.file);
+  replacement.file = kNoFile;
+  const OsError folder_error = ReleaseFolder(replacement);
+  return error != kSuccess ? error : folder_error;
+}
+
+void DiscardReplacement(Replacement& replacement) {
+  if (replacement.file != kNoFile) CloseFile(replacement.file);
+  replacement.file = kNoFile;
+  if (!replacement.temporary_name.empty()) {
+    Calls().remove_at(Fd(replacement.folder, 0), replacement.temporary_name.c_str());
+  }
+  Forget(replacement);
+  ReleaseFolder(replacement);
 }
 
 // fchmod after creating, as open() took the umask off the bits; the owner
@@ -132,22 +245,32 @@ OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const c
 OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model) {
   struct stat wanted {
   }, made{};
-  const int fd = static_cast<int>(file);
-  if (fstat(static_cast<int>(model), &wanted) != 0 || fstat(fd, &made) != 0) {
-    return OsErrorFromErrno(errno, {});
+  if (OsError error = Calls().status(Fd(model), &wanted)) return error;
+  if (OsError error = Calls().status(Fd(file), &made)) return error;
+  if (wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid) {
+    const OsError error = Calls().change_owner(Fd(file), wanted.st_uid, wanted.st_gid);
+    if (error == kErrorAccessDenied) return kErrorOwnerNotKept;
+    if (error != kSuccess) return error;
   }
-  if ((wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid) &&
-      fchown(fd, wanted.st_uid, wanted.st_gid) != 0) {
-    return errno == EPERM ? kErrorOwnerNotKept : OsErrorFromErrno(errno, {});
+  return Calls().change_mode(Fd(file), wanted.st_mode & 07777);
+}
+
+// Set after the permission bits, which the access list's mask then agrees
+// with, as it did on the model.
+OsError KeepAttributes(FileHandle file, FileHandle model, std::vector<std::string>* not_kept) {
+  std::string names;
+  if (OsError error = AttributeNames(model, &names)) return error;
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    if (OsError error = KeepAttribute(file, model, names.c_str() + at, not_kept)) return error;
   }
-  return fchmod(fd, wanted.st_mode & 07777) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
+  return kSuccess;
 }
 
 OsError KeepModificationTime(FileHandle file, FileHandle model) {
   struct stat wanted {};
-  if (fstat(static_cast<int>(model), &wanted) != 0) return OsErrorFromErrno(errno, {});
+  if (OsError error = Calls().status(Fd(model), &wanted)) return error;
   const timespec times[2] = {wanted.st_atim, wanted.st_mtim};
-  return futimens(static_cast<int>(file), times) == 0 ? kSuccess : OsErrorFromErrno(errno, {});
+  return Calls().set_times(Fd(file), times);
 }
 
 // A signal the program was started to ignore (nohup) stays ignored.

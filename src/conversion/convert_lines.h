@@ -1,0 +1,23 @@
+#pragma once
+
+#include "conversion/code_page_choice.h"
+#include "conversion/direction.h"
+#include "conversion/dropped_input.h"
+#include "conversion/text_reader.h"
+#include "conversion/text_writer.h"
+
+// Copies every line of `source` into `result`, each ended by CR LF: with the
+// system's pair translated byte for byte in `direction`, with chosen pages
+// recoded through Unicode between them. In strict mode the first character
+// that would not arrive exactly raises InexactCharacterError, and the result
+// is abandoned.
+void ConvertLines(TextReader& source, TextWriter& result, Direction direction,
+                  const CodePageChoice* choice);
+
+// What the line rules left out of `source`, read to its end: to count what
+// follows a Ctrl+Z, the rest of a stream is read.
+DroppedInput DroppedInputOf(TextReader& source);
+
+// The pages a chosen conversion reads and writes.
+unsigned SourcePage(Direction direction, const CodePageChoice& choice);
+unsigned TargetPage(Direction direction, const CodePageChoice& choice);

@@ -1,0 +1,365 @@
+#include "convert_cli/file_conversion.h"
+
+#include <utility>
+
+#include "conversion/convert_lines.h"
+#include "conversion/dropped_input.h"
+#include "conversion/in_out_error.h"
+#include "conversion/result_path.h"
+#include "convert_cli/detection_report.h"
+#include "convert_cli/printable_name.h"
+#include "convert_cli/source_sample.h"
+#include "detection/text_detection.h"
+#include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/byte_order_marks.h"
+#include "platform/path.h"
+#include "platform/replacement.h"
+
+namespace {
+
+// How many bytes of a file found in a folder the binary check looks at, as
+// dos2unix does.
+constexpr std::size_t kBinaryCheckSize = 64 * 1024;
+
+// A folder opened for one file, closed with it.
+class OwnedFolder {
+ public:
+  OwnedFolder() = default;
+  ~OwnedFolder() {
+    if (folder_ != platform::kNoFolder) platform::CloseFolder(folder_);
+  }
+  // Closed once the file is done, where a failure is told.
+  void Close(std::string_view name) {
+    if (folder_ == platform::kNoFolder) return;
+    CheckIo(platform::CloseFolder(std::exchange(folder_, platform::kNoFolder)), name);
+  }
+  OwnedFolder(const OwnedFolder&) = delete;
+  OwnedFolder& operator=(const OwnedFolder&) = delete;
+  platform::FolderHandle* Put() { return &folder_; }
+  platform::FolderHandle Get() const { return folder_; }
+
+ private:
+  platform::FolderHandle folder_ = platform::kNoFolder;
+};
+
+// A file opened before its reader takes it over.
+class OwnedFile {
+ public:
+  ~OwnedFile() {
+    if (file_ != platform::kNoFile) platform::CloseFile(file_);
+  }
+  platform::FileHandle* Put() { return &file_; }
+  platform::FileHandle Get() const { return file_; }
+  platform::FileHandle Release() { return std::exchange(file_, platform::kNoFile); }
+
+ private:
+  platform::FileHandle file_ = platform::kNoFile;
+};
+
+std::string FolderOf(std::string_view path) {
+  const std::size_t name_start = platform::FileNameStart(path);
+  return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
+}
+
+class Conversion {
+ public:
+  Conversion(const SourceFile& file, const FileOptions& options, OutputTree* output,
+             FileReport& report)
+      : file_(file), options_(options), output_(output), report_(report) {}
+
+  FileOutcome Run();
+
+ private:
+  std::optional<SkipReason> Open();
+  std::optional<SkipReason> OpenFound();
+  std::optional<SkipReason> OpenThroughLink();
+  void OpenNamed(const std::string& path);
+  std::optional<SkipReason> Look();
+  unsigned DetectSourcePage();
+  std::string ResultPath() const;
+  std::string WouldBecome() const;
+  void Convert();
+  void PrepareSource(TextReader& source) const;
+  void CreateResult(TextWriter& result, platform::FileHandle model);
+  void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
+  void ReportDroppedInput(TextReader& source, TextWriter& result);
+  void CheckSourceUnchanged(platform::FileHandle source) const;
+
+  const SourceFile& file_;
+  const FileOptions& options_;
+  OutputTree* output_;
+  FileReport& report_;
+  // The source as opened, the folder its name is in, and its name there.
+  OwnedFile source_;
+  platform::FileStatus status_;
+  platform::FolderHandle folder_ = platform::kNoFolder;
+  OwnedFolder opened_folder_;
+  std::string name_;
+  // Whether that name is the file itself, to be found there unchanged at
+  // the end; a link named on the command line is not.
+  bool name_is_source_ = false;
+  std::string sample_;
+  std::optional<CodePageChoice> choice_;
+  std::string read_as_;
+  std::optional<SkipReason> skipped_;
+};
+
+FileOutcome Conversion::Run() {
+  if (auto skip = Open()) return {std::move(skip), {}};
+  if (auto skip = Look()) return {std::move(skip), {}};
+  if (options_.dry_run) return {std::nullopt, WouldBecome()};
+  Convert();
+  return {std::move(skipped_), {}};
+}
+
+std::optional<SkipReason> Conversion::Open() {
+  choice_ = options_.choice;
+  if (file_.standard_streams) return std::nullopt;
+  if (file_.link) return OpenThroughLink();
+  if (file_.found_in_folder) return OpenFound();
+  OpenNamed(file_.name);
+  return std::nullopt;
+}
+
+// Whatever was swapped in since the folder was read is passed over: a link
+// is not followed, a FIFO not waited for, a device not read.
+std::optional<SkipReason> Conversion::OpenFound() {
+  folder_ = file_.folder;
+  name_ = file_.name;
+  name_is_source_ = true;
+  switch (const platform::OsError error = platform::OpenFileIn(
+              folder_, name_, platform::LinkRule::kRefuse, source_.Put(), &status_)) {
+    case platform::kSuccess:
+      break;
+    case platform::kErrorStoppedOnSymlink:
+      return SkipReason{"symbolic link"};
+    case platform::kErrorFileNotFound:
+      return SkipReason{"no longer there"};
+    default:
+      throw EInOutError(error, file_.path);
+  }
+  if (status_.kind != platform::EntryKind::kFile) return SkipReason{"not a regular file"};
+  if (status_.identity != *file_.seen) return SkipReason{"replaced since its folder was read"};
+  return std::nullopt;
+}
+
+// A link found in a folder leads out of the tree only to a file its owner
+// owns too; the file is then converted where it lies.
+std::optional<SkipReason> Conversion::OpenThroughLink() {
+  const platform::OsError error = platform::OpenFileIn(
+      file_.folder, file_.name, platform::LinkRule::kFollow, source_.Put(), &status_);
+  if (error == platform::kErrorFileNotFound) return SkipReason{"broken symbolic link"};
+  if (error != platform::kSuccess) throw EInOutError(error, file_.path);
+  if (status_.kind != platform::EntryKind::kFile) return SkipReason{"symbolic link to no file"};
+  if (!platform::LinkMayBeFollowed(file_.folder, file_.name, source_.Get())) {
+    return SkipReason{"symbolic link to another owner's file"};
+  }
+  std::string target;
+  CheckIo(platform::PathOfFile(source_.Get(), &target), file_.path);
+  CheckIo(platform::OpenFolder(FolderOf(target).c_str(), opened_folder_.Put()), file_.path);
+  folder_ = opened_folder_.Get();
+  name_ = target.substr(platform::FileNameStart(target));
+  name_is_source_ = true;
+  return std::nullopt;
+}
+
+// A file named on the command line is opened as the user named it; its
+// folder is opened too, for the result.
+void Conversion::OpenNamed(const std::string& path) {
+  CheckIo(platform::OpenFileForReading(path.c_str(), source_.Put()), file_.path);
+  CheckIo(platform::StatusOfFile(source_.Get(), &status_), file_.path);
+  const platform::OsError error =
+      platform::OpenFolder(FolderOf(path).c_str(), opened_folder_.Put());
+  if (error == platform::kErrorFileNotFound) throw EInOutError(platform::kErrorPathNotFound, path);
+  CheckIo(error, file_.path);
+  folder_ = opened_folder_.Get();
+  name_ = path.substr(platform::FileNameStart(path));
+  name_is_source_ = options_.place == ResultPlace::kInPlace;
+}
+
+// The first bytes, read once: a file found in a folder that is no text of a
+// byte page is passed over, and a page to detect is detected.
+std::optional<SkipReason> Conversion::Look() {
+  if (!options_.detect_source && !file_.found_in_folder) return std::nullopt;
+  const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
+  platform::FileHandle input = file;
+  if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
+  sample_ = ReadSample(input, file_.path, options_.detect_source ? kSampleSize : kBinaryCheckSize);
+  if (file_.found_in_folder) {
+    const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
+    if (Utf16PageOf(start) != 0) return SkipReason{"UTF-16"};
+    if (!options_.force && LooksBinary(start)) return SkipReason{"binary"};
+  }
+  if (options_.detect_source) {
+    const bool oem_source = options_.direction == Direction::kOemToAnsi;
+    (oem_source ? choice_->pages.oem : choice_->pages.ansi) = DetectSourcePage();
+  }
+  return std::nullopt;
+}
+
+// ASCII reads alike in every page, UTF-8's among them.
+unsigned Conversion::DetectSourcePage() {
+  const TextDetection detection = DetectText(sample_, platform::SystemCodePages());
+  read_as_ = DetectionReport(detection);
+  switch (detection.kind) {
+    case TextKind::kBinary:
+      throw UnsupportedTextError(
+          "this does not look like text; name its page with --from to convert it all the same");
+    case TextKind::kAscii:
+      return platform::kUtf8CodePage;
+    case TextKind::kUtf16:
+    case TextKind::kUtf8:
+    case TextKind::kSingleByte:
+    case TextKind::kDoubleByte:
+      break;
+  }
+  return detection.page;
+}
+
+// Where the result goes, as the user knows the path.
+std::string Conversion::ResultPath() const {
+  switch (options_.place) {
+    case ResultPlace::kInPlace:
+      return file_.path;
+    case ResultPlace::kOutputFolder:
+      return platform::PathInFolder(output_->Path(), file_.below);
+    case ResultPlace::kBeside:
+      break;
+  }
+  return ::ResultPath(file_.path, options_.prefix);
+}
+
+std::string Conversion::WouldBecome() const {
+  std::string line = PrintableName(file_.path) + " -> ";
+  if (file_.standard_streams) {
+    line += "standard output";
+  } else {
+    line += PrintableName(ResultPath());
+    if (options_.place == ResultPlace::kInPlace) line += " (in place)";
+  }
+  if (options_.detect_source) line += " (read as " + read_as_ + ")";
+  return line;
+}
+
+// The result is put in place only once complete, and only after the source
+// is found unchanged: a failure, a strict stop or an interrupt leaves every
+// source as it was, and no result half written.
+void Conversion::Convert() {
+  report_.Converting();
+  if (!read_as_.empty()) report_.Note("read as " + read_as_);
+  const bool standard = file_.standard_streams;
+  platform::FileHandle input = source_.Release();
+  if (standard) CheckIo(platform::OpenStandardInput(&input), file_.path);
+  TextReader source(input, file_.path, options_.buffer_size, standard);
+  source.HoldInput(sample_);
+  if (!standard) source.ReportReading(report_.Progress());
+  PrepareSource(source);
+  TextWriter result(standard ? file_.path : ResultPath(), options_.buffer_size);
+  CreateResult(result, source.Handle());
+  const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
+  ConvertLines(source, result, options_.direction, choice);
+  ReportDroppedInput(source, result);
+  if (skipped_) return;
+  if (standard) return result.Close();
+  if (options_.keep_date) {
+    result.Flush();
+    CheckIo(platform::KeepModificationTime(result.Handle(), source.Handle()), ResultPath());
+  }
+  result.Finish();
+  CheckSourceUnchanged(source.Handle());
+  source.Close();
+  result.PutInPlace();
+  opened_folder_.Close(file_.path);
+}
+
+// UTF-16 is no text of a byte page, and UTF-8's byte order mark is no
+// character of a single-byte page, where it would become "?"; UTF-8 keeps it.
+void Conversion::PrepareSource(TextReader& source) const {
+  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(source.PeekStart());
+  if (mark.page == platform::kUtf16LeCodePage || mark.page == platform::kUtf16BeCodePage) {
+    throw UnsupportedTextError(
+        "this is UTF-16 text (its byte order mark says so), which is not converted");
+  }
+  if (choice_ && mark.page == platform::kUtf8CodePage &&
+      SourcePage(options_.direction, *choice_) == platform::kUtf8CodePage &&
+      TargetPage(options_.direction, *choice_) != platform::kUtf8CodePage) {
+    source.SkipStart(mark.length);
+  }
+}
+
+// A result that would land on its own source is refused, as in-place
+// conversion is asked for by name.
+void Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
+  if (file_.standard_streams) {
+    report_.BeforeStandardOutput();
+    return result.OpenStandardOutput();
+  }
+  platform::FolderHandle folder = folder_;
+  std::string name = name_;
+  if (options_.place == ResultPlace::kBeside) name = std::string(options_.prefix) + name_;
+  if (options_.place == ResultPlace::kOutputFolder) {
+    folder = output_->FolderFor(file_.below, file_.folders);
+    name = file_.below.substr(platform::FileNameStart(file_.below));
+    platform::FileStatus there;
+    if (platform::StatusIn(folder, name, &there) == platform::kSuccess &&
+        there.identity == status_.identity) {
+      throw UnsupportedTextError("its result would replace it; use --in-place for that");
+    }
+  }
+  result.CreateIn(folder, name, model);
+  if (options_.place == ResultPlace::kInPlace) KeepWhatInPlaceKeeps(result, model);
+}
+
+// A file converted in place keeps its owner, group, permission bits, access
+// list and extended attributes, or it is refused; what only the system may
+// set and it will not is said.
+void Conversion::KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model) {
+  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), model), file_.path);
+  std::vector<std::string> not_kept;
+  CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
+  for (const std::string& attribute : not_kept) {
+    report_.Note("warning: its attribute " + attribute + " is not kept");
+  }
+}
+
+// Text the line rules drop stops strict mode; converted in place, where the
+// source goes, it passes the file over unless forced; else it is said.
+void Conversion::ReportDroppedInput(TextReader& source, TextWriter& result) {
+  const DroppedInput dropped = DroppedInputOf(source);
+  if (!dropped.Any()) return;
+  if (choice_ && choice_->strict) {
+    result.Abandon();
+    throw DroppedInputError(dropped);
+  }
+  if (options_.place == ResultPlace::kInPlace && !options_.force) {
+    result.Abandon();
+    skipped_ =
+        SkipReason{"text would be lost", true,
+                   DroppedInputNotes(dropped).front() + "; --force converts it all the same"};
+    return;
+  }
+  for (const std::string& note : DroppedInputNotes(dropped)) report_.Note("warning: " + note);
+}
+
+// The name must still be the file that was read, as it was read: a program
+// that wrote to it or saved another file under its name meanwhile keeps
+// its work.
+void Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
+  if (status_.kind != platform::EntryKind::kFile) return;
+  platform::FileStatus now;
+  const platform::OsError error = name_is_source_ ? platform::StatusIn(folder_, name_, &now)
+                                                  : platform::StatusOfFile(source, &now);
+  if (error == platform::kErrorFileNotFound) throw SourceChangedError();
+  CheckIo(error, file_.path);
+  if (now.identity != status_.identity || now.size != status_.size ||
+      now.modified != status_.modified) {
+    throw SourceChangedError();
+  }
+}
+
+}  // namespace
+
+FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
+                              OutputTree* output, FileReport& report) {
+  return Conversion(file, options, output, report).Run();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "convert_cli/file_options.h"
+#include "convert_cli/file_report.h"
+#include "convert_cli/output_tree.h"
+#include "convert_cli/skip_reason.h"
+#include "convert_cli/source_file.h"
+
+// Raised for a source this program cannot convert, such as UTF-16 text.
+class UnsupportedTextError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Raised when another program changed or replaced the source while it was
+// converted: the result is dropped, the newer file stays.
+class SourceChangedError : public std::runtime_error {
+ public:
+  SourceChangedError() : std::runtime_error("changed while being converted") {}
+};
+
+struct FileOutcome {
+  // Passed over, and why; converted (or, in a dry run, looked at) when empty.
+  std::optional<SkipReason> skipped;
+  // In a dry run: what the file would become, and how it would be read.
+  std::string would_become;
+};
+
+// Converts one file of a run: opened once, through its folder, and checked
+// to be the file the walk saw; its first bytes looked at once (binary,
+// UTF-16, its page where it is detected); converted from that same open
+// file into a result that takes its name only when complete, after the
+// source is checked once more to be unchanged. Raises EInOutError and the
+// errors above on failure, having left every source as it was and no
+// unfinished result behind. `output` is where results go with
+// ResultPlace::kOutputFolder.
+FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
+                              OutputTree* output, FileReport& report);

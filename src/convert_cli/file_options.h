@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "conversion/code_page_choice.h"
+#include "conversion/direction.h"
+#include "convert_cli/command_line.h"
+
+// Where a file's result goes: beside it under the direction's prefix, in its
+// place, or below an output folder under its own name.
+enum class ResultPlace { kBeside, kInPlace, kOutputFolder };
+
+// How each file of a run is converted: one plain value, made once from the
+// command line. A new conversion option goes here, in the parser and in
+// the conversion, and nowhere else.
+struct FileOptions {
+  Direction direction = Direction::kOemToAnsi;
+  // Pages chosen in place of the system's pair, and strict mode; without
+  // either the conversion is the window's own, byte for byte.
+  std::optional<CodePageChoice> choice = {};
+  // The source's page is detected in each file ("auto").
+  bool detect_source = false;
+  ResultPlace place = ResultPlace::kBeside;
+  std::string_view prefix = {};
+  bool keep_date = false;
+  // Files that a guard would pass over are converted all the same.
+  bool force = false;
+  bool follow_symlinks = false;
+  bool dry_run = false;
+  // Results are written through buffers this large: far fewer system calls
+  // than the window's 128-byte blocks, with the same bytes out.
+  std::size_t buffer_size = 64 * 1024;
+};
+
+FileOptions FileOptionsFrom(const CommandLine& command);
+
+// The source's page where pages are chosen; kAutoCodePage when detected.
+unsigned ChosenSourcePage(const FileOptions& options);

@@ -1,0 +1,65 @@
+#include "convert_cli/output_tree.h"
+
+#include <filesystem>
+
+#include "conversion/in_out_error.h"
+#include "platform/path.h"
+
+namespace {
+
+// The folder names of `below`, a path below the output folder whose last
+// name is the file's.
+std::vector<std::string> FolderNames(std::string_view below) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t name_start = platform::FileNameStart(below.substr(start));
+    if (name_start == 0) return names;
+    names.emplace_back(below.substr(start, name_start - 1));
+    start += name_start;
+  }
+}
+
+}  // namespace
+
+OutputTree::~OutputTree() { CloseFrom(0); }
+
+void OutputTree::Open(const std::string& path) {
+  path_ = path;
+  std::error_code ignored;
+  std::filesystem::create_directories(path, ignored);
+  platform::FolderHandle folder = platform::kNoFolder;
+  CheckIo(platform::OpenFolder(path.c_str(), &folder), path);
+  open_.push_back(folder);
+  platform::FileStatus status;
+  CheckIo(platform::StatusOfFolder(folder, &status), path);
+  identity_ = status.identity;
+}
+
+void OutputTree::CloseFrom(std::size_t depth) {
+  while (open_.size() > depth) {
+    platform::CloseFolder(open_.back());
+    open_.pop_back();
+  }
+  if (names_.size() > (depth == 0 ? 0 : depth - 1)) names_.resize(depth == 0 ? 0 : depth - 1);
+}
+
+platform::FolderHandle OutputTree::FolderFor(std::string_view below,
+                                             std::span<const platform::FolderHandle> models) {
+  const std::vector<std::string> names = FolderNames(below);
+  std::size_t kept = 0;
+  while (kept < names.size() && kept < names_.size() && names[kept] == names_[kept]) ++kept;
+  CloseFrom(kept + 1);
+  std::string shown = path_;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    shown = platform::PathInFolder(shown, names[i]);
+    if (i < kept) continue;
+    const platform::FolderHandle model =
+        i + 1 < models.size() ? models[i + 1] : platform::kNoFolder;
+    CheckIo(platform::MakeFolderIn(open_.back(), names[i], model), shown);
+    platform::FolderHandle folder = platform::kNoFolder;
+    CheckIo(platform::OpenFolderIn(open_.back(), names[i], &folder), shown);
+    open_.push_back(folder);
+    names_.push_back(names[i]);
+  }
+  return open_.back();
+}

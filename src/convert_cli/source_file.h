@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/file.h"
+#include "platform/folder.h"
+
+// A file to convert as the walk hands it over: reached through the open
+// folder it was found in, by its name there, never by a path another user
+// could redirect meanwhile.
+struct SourceFile {
+  // How the user knows it: the path shown in status lines and notes.
+  std::string path;
+  // The open folder it lies in, and its name there.
+  platform::FolderHandle folder = platform::kNoFolder;
+  std::string name = {};
+  // What the walk saw under the name, for the file opened to be checked
+  // against; none for a file named on the command line.
+  std::optional<platform::FileIdentity> seen = {};
+  // A file found in a folder, not named on the command line; a link found
+  // there, to be followed (`seen` is then the link's own).
+  bool found_in_folder = false;
+  bool link = false;
+  // The program's standard input ("-"), whose result goes to standard output.
+  bool standard_streams = false;
+  // Where its result goes below an output folder: its path below the folder
+  // named on the command line, or its name; and the open folders from that
+  // folder down to its own, which the output folder's copies take their
+  // permissions from.
+  std::string below = {};
+  std::span<const platform::FolderHandle> folders = {};
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+// How many of a file's first bytes are looked at before it is converted:
+// enough for detection to read any text, and a bound on the time and memory
+// the look takes. The conversion then goes on from the same open file.
+inline constexpr std::size_t kSampleSize = 1 << 20;
+
+// Up to `limit` of the open `file`'s next bytes, fewer at its end. Raises
+// EInOutError naming `name` when it cannot be read.
+std::string ReadSample(platform::FileHandle file, std::string_view name, std::size_t limit);
