@@ -24,7 +24,7 @@ class WalkVisitor {
 struct WalkRules {
   bool recursive = false;
   // Files named like results of this run's direction are never sources.
-  std::string_view result_prefix;
+  std::string_view result_prefix = {};
   // A link stands for the file it leads to; else it is passed over, at the
   // top too where `skip_links_at_top` (a file converted in place would
   // replace the link, not the file).

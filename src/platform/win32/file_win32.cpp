@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/win32/file_status.h"
+#include "platform/win32/path_text.h"
+#include "platform/win32/system_calls.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 namespace {
 
 HANDLE ToHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
-
-OsError Open(const char* path, DWORD access, DWORD disposition, FileHandle* file) {
-  HANDLE handle = CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return GetLastError();
-  *file = reinterpret_cast<FileHandle>(handle);
-  return kSuccess;
-}
 
 // One call moves at most what a DWORD counts.
 DWORD ChunkSize(std::size_t size) {
@@ -33,15 +28,84 @@ OsError StandardHandle(DWORD which, FileHandle* file) {
   return kSuccess;
 }
 
+EntryKind KindOf(DWORD attributes, DWORD type) {
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::kLink;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::kFolder;
+  if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0 || type != FILE_TYPE_DISK) return EntryKind::kOther;
+  return EntryKind::kFile;
+}
+
+std::uint64_t Joined(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
+
 }  // namespace
 
+FileStatus FileStatusOf(const BY_HANDLE_FILE_INFORMATION& status, DWORD type) {
+  return {KindOf(status.dwFileAttributes, type),
+          {status.dwVolumeSerialNumber, Joined(status.nFileIndexHigh, status.nFileIndexLow)},
+          Joined(status.nFileSizeHigh, status.nFileSizeLow),
+          static_cast<std::int64_t>(
+              Joined(status.ftLastWriteTime.dwHighDateTime, status.ftLastWriteTime.dwLowDateTime))};
+}
+
+// A pipe or a console has no information of its own; it is no file.
+OsError StatusOfHandle(HANDLE handle, FileStatus* status) {
+  DWORD type = FILE_TYPE_UNKNOWN;
+  if (OsError error = Calls().file_type(handle, &type)) return error;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (type != FILE_TYPE_DISK) {
+    *status = FileStatusOf(information, type);
+    return kSuccess;
+  }
+  if (OsError error = Calls().status(handle, &information)) return error;
+  *status = FileStatusOf(information, type);
+  return kSuccess;
+}
+
+// Kernel names: \??\C:\folder, and a network folder's \\server\share as
+// \??\UNC\server\share.
+OsError NtPathOf(HANDLE folder, std::wstring* path) {
+  std::wstring final;
+  if (OsError error = Calls().final_path(folder, &final)) return error;
+  if (final.starts_with(L"\\\\?\\UNC\\")) {
+    *path = L"\\??\\UNC\\" + final.substr(8);
+  } else if (final.starts_with(L"\\\\?\\")) {
+    *path = L"\\??\\" + final.substr(4);
+  } else {
+    *path = L"\\??\\" + final;
+  }
+  return kSuccess;
+}
+
 OsError OpenFileForReading(const char* path, FileHandle* file) {
-  return Open(path, GENERIC_READ, OPEN_EXISTING, file);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const std::wstring name = WideName(path);
+  if (OsError error = Calls().open_path(name.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, &handle)) {
+    return error;
+  }
+  *file = reinterpret_cast<FileHandle>(handle);
+  return kSuccess;
+}
+
+OsError StatusOfFile(FileHandle file, FileStatus* status) {
+  return StatusOfHandle(ToHandle(file), status);
+}
+
+OsError PathOfFile(FileHandle file, std::string* path) {
+  std::wstring final;
+  if (OsError error = Calls().final_path(ToHandle(file), &final)) return error;
+  if (final.starts_with(L"\\\\?\\UNC\\")) {
+    final = L"\\\\" + final.substr(8);
+  } else if (final.starts_with(L"\\\\?\\")) {
+    final.erase(0, 4);
+  }
+  *path = NarrowName(final);
+  return kSuccess;
 }
 
 OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_t* bytes_read) {
   DWORD read = 0;
-  if (!ReadFile(ToHandle(file), buffer, ChunkSize(size), &read, nullptr)) return GetLastError();
+  if (OsError error = Calls().read(ToHandle(file), buffer, ChunkSize(size), &read)) return error;
   *bytes_read = read;
   return kSuccess;
 }
@@ -52,10 +116,10 @@ OsError WriteToFile(FileHandle file, const void* data, std::size_t size) {
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
     DWORD written = 0;
-    if (!WriteFile(ToHandle(file), bytes, ChunkSize(size), &written, nullptr)) {
-      return GetLastError();
+    if (OsError error = Calls().write(ToHandle(file), bytes, ChunkSize(size), &written)) {
+      return error;
     }
-    if (written == 0) return ERROR_WRITE_FAULT;
+    if (written == 0) return kErrorWriteFault;
     bytes += written;
     size -= written;
   }
@@ -68,17 +132,14 @@ OsError OpenStandardInput(FileHandle* file) { return StandardHandle(STD_INPUT_HA
 OsError OpenStandardOutput(FileHandle* file) { return StandardHandle(STD_OUTPUT_HANDLE, file); }
 
 bool KnownFileSize(FileHandle file, std::uint64_t* size) {
-  LARGE_INTEGER bytes{};
-  if (GetFileType(ToHandle(file)) != FILE_TYPE_DISK) return false;
-  if (!GetFileSizeEx(ToHandle(file), &bytes)) return false;
-  *size = static_cast<std::uint64_t>(bytes.QuadPart);
+  FileStatus status;
+  if (StatusOfFile(file, &status) != kSuccess || status.kind != EntryKind::kFile) return false;
+  *size = status.size;
   return true;
 }
 
-OsError CloseFile(FileHandle file) {
-  return CloseHandle(ToHandle(file)) ? kSuccess : GetLastError();
-}
+OsError CloseFile(FileHandle file) { return Calls().close(ToHandle(file)); }
 
-OsError RemoveFile(const char* path) { return DeleteFileA(path) ? kSuccess : GetLastError(); }
+OsError RemoveFile(const char* path) { return Calls().delete_path(WideName(path).c_str()); }
 
 }  // namespace platform

@@ -1,161 +1,221 @@
-// Results replace what stands under their name instead of writing through it.
+#include "platform/replacement.h"
+
 #include <string>
 
-#include "platform/file.h"
+#include "platform/path.h"
 #include "platform/temporary_name.h"
+#include "platform/win32/file_status.h"
+#include "platform/win32/path_text.h"
+#include "platform/win32/system_calls.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 namespace {
 
-// The runtime's own code for an opened object that is not a known kind of file.
-constexpr OsError kErrorUnknownFileType = 105;
-constexpr int kNameAttempts = 100;
+constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// The attributes a file converted in place keeps; read-only is not among
+// them, as Windows will not replace a read-only file anyway.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-HANDLE ToHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE ToHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 // A folder under the result's name is refused before anything is made, as
 // opening it as a file would be. A link (a reparse point, even one that
 // leads to a folder) is replaced like a file.
-OsError CheckReplaceable(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return kSuccess;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    return kErrorAccessDenied;
-  }
-  return kSuccess;
+OsError CheckReplaceable(FolderHandle folder, std::string_view name) {
+  FileStatus status;
+  const OsError error = StatusIn(folder, name, &status);
+  if (error == kErrorFileNotFound) return kSuccess;
+  if (error != kSuccess) return error;
+  return status.kind == EntryKind::kFolder ? kErrorAccessDenied : kSuccess;
 }
 
 // While marked, the file goes when its handle closes, which is also when a
 // program that is killed or stopped by Ctrl+C lets go of it.
-bool MarkForDeletion(HANDLE handle, bool mark) {
+OsError MarkForDeletion(HANDLE handle, bool mark) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = mark ? TRUE : FALSE;
-  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
-                                    sizeof disposition) != 0;
-}
-
-OsError FailAndDiscard(HANDLE handle, const std::string& path, OsError error) {
-  CloseHandle(handle);
-  DeleteFileA(path.c_str());
-  return error;
+  return Calls().set_information(handle, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 // Only a disk file takes a result: a pipe or a device is refused as a folder
 // is, and an object of no known type with the runtime's own code.
 OsError CheckDiskFile(HANDLE handle) {
-  DWORD type = GetFileType(handle);
-  if (type == FILE_TYPE_DISK) return kSuccess;
-  return type == FILE_TYPE_UNKNOWN ? kErrorUnknownFileType : kErrorAccessDenied;
+  DWORD type = FILE_TYPE_UNKNOWN;
+  if (Calls().file_type(handle, &type) != kSuccess || type == FILE_TYPE_UNKNOWN) {
+    return kErrorUnknownFileType;
+  }
+  return type == FILE_TYPE_DISK ? kSuccess : kErrorAccessDenied;
 }
 
-// CREATE_NEW never opens a name that exists, a link included; DELETE access
-// lets the handle mark the file and rename it.
-OsError CreateUnderNewName(const char* path, HANDLE* handle, std::string* temporary_path) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    *temporary_path = TemporaryPathFor(path, TemporaryNameRandom());
-    *handle = CreateFileA(temporary_path->c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (*handle != INVALID_HANDLE_VALUE) return kSuccess;
-    OsError error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return error;
-  }
-  return ERROR_FILE_EXISTS;
-}
-
-// `path` in UTF-16 as the kernel names files: a full path behind \??\, and
-// a network path's \\server\share as UNC\server\share. A bare name would
-// do for a rename within one folder on Windows, but Wine takes it from the
-// current folder instead.
-std::wstring NtPath(const char* path) {
-  DWORD length = GetFullPathNameA(path, 0, nullptr, nullptr);
-  std::string full(length, '\0');
-  length = GetFullPathNameA(path, length, full.data(), nullptr);
-  full.resize(length);
-  std::string nt = "\\??\\";
-  if (full.starts_with("\\\\?\\")) {
-    full.erase(0, 4);
-  } else if (full.starts_with("\\\\")) {
-    nt += "UNC\\";
-    full.erase(0, 2);
-  }
-  nt += full;
-  int wide_length =
-      MultiByteToWideChar(CP_ACP, 0, nt.data(), static_cast<int>(nt.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, nt.data(), static_cast<int>(nt.size()), wide.data(), wide_length);
-  return wide;
+// FILE_CREATE never opens a name that exists, a link included; DELETE
+// access lets the handle mark the file and rename it.
+OsError CreateUnderNewName(FolderHandle folder, Replacement* replacement) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const OsError error = CreateUnderTemporaryName(
+      replacement->name,
+      [&](const std::string& name) {
+        return Calls().open_in(ToHandle(folder), WideName(name), GENERIC_WRITE | DELETE,
+                               FILE_SHARE_READ, FILE_CREATE, FILE_NON_DIRECTORY_FILE, &handle);
+      },
+      &replacement->temporary_name);
+  if (error == kSuccess) replacement->file = reinterpret_cast<FileHandle>(handle);
+  return error;
 }
 
 // FILE_RENAME_INFO ends in the name; the buffer holds both.
-bool RenameReplacing(HANDLE handle, const char* path) {
-  const std::wstring name = NtPath(path);
+OsError Rename(HANDLE handle, HANDLE folder, const std::wstring& name) {
   std::string buffer(sizeof(FILE_RENAME_INFO) + (name.size() + 1) * sizeof(wchar_t), '\0');
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
   rename->ReplaceIfExists = TRUE;
-  rename->RootDirectory = nullptr;
+  rename->RootDirectory = folder;
   rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
   name.copy(rename->FileName, name.size());
-  return SetFileInformationByHandle(handle, FileRenameInfo, rename,
-                                    static_cast<DWORD>(buffer.size())) != 0;
+  return Calls().set_information(handle, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
+}
+
+// Renamed through the open folder, so that the folder's path cannot be
+// turned elsewhere meanwhile. Wine 8 takes no folder there: it gets the
+// folder's full kernel name instead.
+OsError RenameInFolder(HANDLE handle, HANDLE folder, const std::string& name) {
+  const std::wstring wide = WideName(name);
+  const OsError error = Rename(handle, folder, wide);
+  if (error != kErrorInvalidParameter) return error;
+  std::wstring folder_path;
+  if (OsError path_error = NtPathOf(folder, &folder_path)) return path_error;
+  return Rename(handle, nullptr, folder_path + L"\\" + wide);
+}
+
+OsError Discard(HANDLE handle) {
+  MarkForDeletion(handle, true);
+  return Calls().close(handle);
+}
+
+OsError ReleaseFolder(Replacement& replacement) {
+  if (replacement.owns_folder) CloseFolder(replacement.folder);
+  replacement.owns_folder = false;
+  replacement.folder = kNoFolder;
+  return kSuccess;
+}
+
+// One alternate stream of `model`, copied whole into the same stream of `file`.
+OsError CopyStream(HANDLE model, HANDLE file, const std::wstring& stream) {
+  HANDLE from = INVALID_HANDLE_VALUE, to = INVALID_HANDLE_VALUE;
+  OsError error =
+      Calls().open_in(model, stream, GENERIC_READ, FILE_SHARE_READ, FILE_OPEN, 0, &from);
+  if (error == kSuccess) {
+    error = Calls().open_in(file, stream, GENERIC_WRITE, FILE_SHARE_READ, FILE_CREATE, 0, &to);
+  }
+  char buffer[16 * 1024];
+  for (DWORD count = 1; error == kSuccess && count != 0;) {
+    error = Calls().read(from, buffer, sizeof buffer, &count);
+    DWORD written = 0;
+    if (error == kSuccess && count != 0) error = Calls().write(to, buffer, count, &written);
+  }
+  if (from != INVALID_HANDLE_VALUE) Calls().close(from);
+  if (to != INVALID_HANDLE_VALUE && Calls().close(to) != kSuccess && error == kSuccess) {
+    error = kErrorWriteFault;
+  }
+  return error;
 }
 
 }  // namespace
 
-std::uint64_t TemporaryNameRandom() {
-  static std::uint64_t counter = 0;
-  LARGE_INTEGER now{};
-  QueryPerformanceCounter(&now);
-  return (static_cast<std::uint64_t>(now.QuadPart) ^
-          (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40)) +
-         0x9E3779B97F4A7C15u * ++counter;
+OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHandle /*model*/,
+                            Replacement* replacement) {
+  *replacement = Replacement{};
+  replacement->folder = folder;
+  replacement->name = std::string(name);
+  if (OsError error = CheckReplaceable(folder, name)) return error;
+  if (OsError error = CreateUnderNewName(folder, replacement)) return error;
+  const HANDLE handle = ToHandle(replacement->file);
+  OsError error = CheckDiskFile(handle);
+  if (error == kSuccess) error = MarkForDeletion(handle, true);
+  if (error != kSuccess) {
+    Discard(handle);
+    replacement->file = kNoFile;
+    replacement->temporary_name.clear();
+  }
+  return error;
 }
 
-OsError CreateReplacement(const char* path, FileHandle /*model*/, FileHandle* file,
-                          std::string* temporary_path) {
-  if (OsError error = CheckReplaceable(path); error != kSuccess) return error;
-  HANDLE handle = INVALID_HANDLE_VALUE;
-  if (OsError error = CreateUnderNewName(path, &handle, temporary_path); error != kSuccess) {
-    temporary_path->clear();
-    return error;
+OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement) {
+  const std::string_view full(path);
+  const std::size_t name_start = FileNameStart(full);
+  const std::string folder_path =
+      name_start == 0 ? std::string(".") : std::string(full.substr(0, name_start));
+  FolderHandle folder = kNoFolder;
+  if (OsError error = OpenFolder(folder_path.c_str(), &folder)) {
+    return error == kErrorFileNotFound || error == kErrorNotAFolder ? kErrorPathNotFound : error;
   }
-  if (OsError error = CheckDiskFile(handle); error != kSuccess) {
-    return FailAndDiscard(handle, *temporary_path, error);
-  }
-  if (!MarkForDeletion(handle, true)) {
-    return FailAndDiscard(handle, *temporary_path, GetLastError());
-  }
-  *file = reinterpret_cast<FileHandle>(handle);
-  return kSuccess;
+  const OsError error = CreateReplacementIn(folder, full.substr(name_start), model, replacement);
+  replacement->owns_folder = true;
+  if (error != kSuccess) ReleaseFolder(*replacement);
+  return error;
 }
+
+// Windows reports no write failure at a close; the file stays open, as only
+// its handle may rename a file that goes with its handle.
+OsError FinishReplacement(Replacement& /*replacement*/) { return kSuccess; }
 
 // Renaming replaces the name itself: a link there is gone, its target and a
 // hard-linked file's other names untouched. A file that fails to take its
 // name is marked again, so that it still goes with its handle.
-OsError PutInPlace(FileHandle file, const std::string& /*temporary_path*/, const char* path) {
-  HANDLE handle = ToHandle(file);
-  if (!MarkForDeletion(handle, false)) return GetLastError();
-  if (RenameReplacing(handle, path)) return kSuccess;
-  OsError error = GetLastError();
-  MarkForDeletion(handle, true);
+OsError PutInPlace(Replacement& replacement) {
+  const HANDLE handle = ToHandle(replacement.file);
+  if (OsError error = MarkForDeletion(handle, false)) return error;
+  const OsError error = RenameInFolder(handle, ToHandle(replacement.folder), replacement.name);
+  if (error != kSuccess) {
+    MarkForDeletion(handle, true);
+    return error;
+  }
+  replacement.named = true;
+  replacement.temporary_name.clear();
+  return kSuccess;
+}
+
+OsError CloseReplacement(Replacement& replacement) {
+  OsError error = kSuccess;
+  if (replacement.file != kNoFile) error = Calls().close(ToHandle(replacement.file));
+  replacement.file = kNoFile;
+  ReleaseFolder(replacement);
   return error;
 }
 
-// Named while the handle is open, as only the handle may rename a file that
-// goes with its handle; Windows reports no write failure at a close.
-OsError CloseInPlace(FileHandle file, const std::string& temporary_path, const char* path) {
-  OsError error = PutInPlace(file, temporary_path, path);
-  OsError close_error = CloseHandle(ToHandle(file)) ? kSuccess : GetLastError();
-  return error != kSuccess ? error : close_error;
+void DiscardReplacement(Replacement& replacement) {
+  if (replacement.file != kNoFile) Discard(ToHandle(replacement.file));
+  replacement.file = kNoFile;
+  replacement.temporary_name.clear();
+  ReleaseFolder(replacement);
 }
 
 OsError KeepOwnerAndPermissions(FileHandle /*file*/, FileHandle /*model*/) { return kSuccess; }
 
+// The times in FILE_BASIC_INFO stay as they are where they are 0.
+OsError KeepAttributes(FileHandle file, FileHandle model, std::vector<std::string>* /*not_kept*/) {
+  FILE_BASIC_INFO basic{};
+  if (OsError error = Calls().get_basic_information(ToHandle(model), &basic)) return error;
+  FILE_BASIC_INFO kept{};
+  kept.FileAttributes = basic.FileAttributes & kKeptAttributes;
+  if (kept.FileAttributes == 0) kept.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  if (OsError error = Calls().set_information(ToHandle(file), FileBasicInfo, &kept, sizeof kept)) {
+    return error;
+  }
+  std::vector<std::wstring> streams;
+  if (OsError error = Calls().list_streams(ToHandle(model), &streams)) return error;
+  for (const std::wstring& stream : streams) {
+    if (CopyStream(ToHandle(model), ToHandle(file), stream) != kSuccess) {
+      return kErrorAttributesNotKept;
+    }
+  }
+  return kSuccess;
+}
+
 OsError KeepModificationTime(FileHandle file, FileHandle model) {
   FILETIME written{};
-  if (!GetFileTime(ToHandle(model), nullptr, nullptr, &written)) return GetLastError();
-  return SetFileTime(ToHandle(file), nullptr, nullptr, &written) ? kSuccess : GetLastError();
+  if (OsError error = Calls().get_modified(ToHandle(model), &written)) return error;
+  return Calls().set_modified(ToHandle(file), &written);
 }
 
 void DeleteUnfinishedFilesOnInterrupt() {}

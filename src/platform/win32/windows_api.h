@@ -8,3 +8,6 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs: the native calls that reach a name
+// through an open folder.
+#include <winternl.h>
