@@ -66,7 +66,7 @@ platform::OsError CodeFor(FileOperation operation) {
     case FileOperation::kMakeFolder:
       return platform::kErrorWriteProtect;
     case FileOperation::kClose:
-    case FileOperation::kCloseFolder:
+    case FileOperation::kCloseQuietly:
       break;
   }
   return platform::kErrorIoDevice;
@@ -75,7 +75,7 @@ platform::OsError CodeFor(FileOperation operation) {
 const char* NameOf(FileOperation operation) {
   constexpr const char* kNames[] = {"open",   "create",        "read",          "write",
                                     "close",  "put in place",  "remove",        "keep attributes",
-                                    "status", "list a folder", "make a folder", "close a folder"};
+                                    "status", "list a folder", "make a folder", "close quietly"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -107,15 +107,20 @@ std::size_t NamedAt(const std::vector<FileOperation>& operations, std::size_t be
 
 // What a failure of `operation` leaves under the result's name, whose whole
 // would be `complete`. A result named only when complete is never seen
-// unfinished: the earlier one stays. One named when created is not there
+// unfinished: the earlier one stays, or once it has its name (Windows closes
+// it after), it is whole. One named when created is not there
 // yet when a call up to its naming fails, and the earlier one stays; else
 // it holds a beginning of the whole: everything when only a close failed,
 // the full buffers written before a failed write, the lines finished before
 // a failed read but for the full buffers of a long line already written.
 void ExpectWrittenAsFarAsItGot(const std::string& result, const std::string& complete,
                                FileOperation operation, ResultNaming naming, bool before_named) {
-  if (naming == ResultNaming::kWhenComplete || before_named) {
+  if (before_named) {
     EXPECT_EQ(ReadFileBytes(result), kEarlierResult);
+    return;
+  }
+  if (naming == ResultNaming::kWhenComplete) {
+    EXPECT_EQ(ReadFileBytes(result), complete);
     return;
   }
   ASSERT_TRUE(FileExists(result));
@@ -159,6 +164,9 @@ TEST_P(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File("ANSI_a.txt");
   WriteFileBytes(source, SourceText('a'));
+  // As in every run below, so that the calls come in the same order: a name
+  // looked at takes more calls on Windows when something stands there.
+  WriteFileBytes(result, kEarlierResult);
   faults::FailOperation(0, platform::kSuccess);
   Convert(source, GetParam());
   const std::string complete = ReadFileBytes(result);
@@ -169,7 +177,7 @@ TEST_P(EveryFailureInTurn, OneConversionOfSeveralBlocks) {
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     const FileOperation operation = operations[n - 1];
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation));
-    if (operation == FileOperation::kCloseFolder) continue;  // it fails nothing: see the tree
+    if (operation == FileOperation::kCloseQuietly) continue;  // it fails nothing: see the tree
     WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operation));
@@ -233,6 +241,7 @@ TEST(EveryFailureInTurnOfARun, BatchOfThreeFiles) {
     results.push_back(folder.File("ANSI_" + name));
     WriteFileBytes(sources.back(), SourceText(name[0]));
   }
+  for (const std::string& result : results) WriteFileBytes(result, kEarlierResult);
   faults::FailOperation(0, platform::kSuccess);
   ShownControls dry_run(sources);
   RunBatchConversion(dry_run);
@@ -244,7 +253,7 @@ TEST(EveryFailureInTurnOfARun, BatchOfThreeFiles) {
     const std::size_t failing = FileOfOperation(dry_run.operations_before_file, n);
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operation) + " of file " +
                  std::to_string(failing + 1));
-    if (operation == FileOperation::kCloseFolder) continue;
+    if (operation == FileOperation::kCloseQuietly) continue;
     for (const std::string& result : results) WriteFileBytes(result, kEarlierResult);
     const std::string open_before = OpenFilesAsTheSystemCounts();
     ShownControls controls(sources);
@@ -282,7 +291,8 @@ TEST(EveryFailureInTurnOfARun, BatchOfThreeFiles) {
 }
 
 // In place, with owner and date kept: whichever operation fails, the file
-// is byte for byte as it was, and nothing is left beside it.
+// is byte for byte as it was (or, should Windows' close after the rename
+// fail, wholly converted), and nothing is left beside it.
 TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
   TempFolder folder;
   const std::string file = folder.File("a.txt");
@@ -296,7 +306,7 @@ TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
-    if (operations[n - 1] == FileOperation::kCloseFolder) continue;
+    if (operations[n - 1] == FileOperation::kCloseQuietly) continue;
     WriteFileBytes(file, SourceText('a'));
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operations[n - 1]));
@@ -306,7 +316,8 @@ TEST(EveryFailureInTurnInPlace, OneFileKeepingOwnerAndDate) {
     } catch (const EInOutError& failure) {
       ExpectFailedCleanly(&failure, CodeFor(operations[n - 1]), open_before);
     }
-    EXPECT_EQ(ReadFileBytes(file), SourceText('a'));
+    const bool named = n > NamedAt(operations, 0, operations.size());
+    EXPECT_EQ(ReadFileBytes(file), named ? converted : SourceText('a'));
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.txt"});
   }
   faults::FailOperation(0, platform::kSuccess);
@@ -332,7 +343,7 @@ TEST(StrictStop, WhateverFailsOnTheWayLeavesNothingBehind) {
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
-    if (operations[n - 1] == FileOperation::kCloseFolder) continue;
+    if (operations[n - 1] == FileOperation::kCloseQuietly) continue;
     faults::FailOperation(n, CodeFor(operations[n - 1]));
     EXPECT_ANY_THROW(ConvertAsCommandLine(source, options));
     EXPECT_EQ(faults::OpenFileCount(), 0u);
@@ -374,8 +385,8 @@ TEST(EveryFailureInTurnOfATree, InPlace) {
     make_tree();
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operations[n - 1]));
-    // Closing a folder loses nothing, and so fails nothing either.
-    EXPECT_EQ(run(), operations[n - 1] == FileOperation::kCloseFolder ? 0 : 1);
+    // Closing what nothing was written to loses nothing, and fails nothing.
+    EXPECT_EQ(run(), operations[n - 1] == FileOperation::kCloseQuietly ? 0 : 1);
     EXPECT_EQ(faults::OpenFileCount(), 0u);
     EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -16,8 +16,9 @@ namespace platform::fault_injection {
 // kPutInPlace gives it its name, kRemove deletes one that is given up;
 // kKeepAttributes gives a result its source's owner, permissions,
 // attributes or date; kStatus asks what a file or name is; kList reads a
-// folder's names; kMakeFolder makes a folder; kCloseFolder closes one, which
-// loses nothing and so fails nothing either.
+// folder's names; kMakeFolder makes a folder; kCloseQuietly closes what
+// nothing was written to (a folder, a name only looked at), which loses
+// nothing and so fails nothing either.
 enum class FileOperation {
   kOpen,
   kCreate,
@@ -30,7 +31,7 @@ enum class FileOperation {
   kStatus,
   kList,
   kMakeFolder,
-  kCloseFolder
+  kCloseQuietly
 };
 
 // Starts counting afresh: the `fail_at`-th call from now (counted from 1)

@@ -42,8 +42,8 @@ OsError Close(int fd) {
 }
 
 OsError CloseFolder(int fd) {
-  const OsError error = Count(FileOperation::kCloseFolder);
-  const OsError system_error = System().close_folder(fd);
+  const OsError error = Count(FileOperation::kCloseQuietly);
+  const OsError system_error = System().close_quietly(fd);
   CountClosed();
   return error != kSuccess ? error : system_error;
 }

@@ -49,8 +49,8 @@ OsError Close(HANDLE handle) {
 }
 
 OsError CloseFolder(HANDLE handle) {
-  const OsError error = Count(FileOperation::kCloseFolder);
-  const OsError system_error = System().close_folder(handle);
+  const OsError error = Count(FileOperation::kCloseQuietly);
+  const OsError system_error = System().close_quietly(handle);
   CountClosed();
   return error != kSuccess ? error : system_error;
 }

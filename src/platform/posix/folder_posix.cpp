@@ -106,7 +106,7 @@ OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle mo
 }
 
 OsError CloseFolder(FolderHandle folder) {
-  Calls().close_folder(Fd(folder));
+  Calls().close_quietly(Fd(folder));
   return kSuccess;
 }
 

@@ -22,7 +22,7 @@ struct SystemCalls {
   OsError (*close)(int fd);
   // A folder's descriptor: closing it loses nothing, so its failure is never
   // one of the run's.
-  OsError (*close_folder)(int fd);
+  OsError (*close_quietly)(int fd);
   OsError (*status)(int fd, struct stat* status);
   OsError (*status_at)(int folder, const char* name, struct stat* status);
   OsError (*list)(int folder, void* buffer, std::size_t size, std::size_t* count);

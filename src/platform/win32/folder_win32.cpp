@@ -26,7 +26,7 @@ OsError RefuseUnlessFolder(HANDLE handle, FolderHandle* folder) {
   if (error == kSuccess && status.kind == EntryKind::kLink) error = kErrorStoppedOnSymlink;
   if (error == kSuccess && status.kind != EntryKind::kFolder) error = kErrorNotAFolder;
   if (error != kSuccess) {
-    Calls().close_folder(handle);
+    Calls().close_quietly(handle);
     return error;
   }
   *folder = reinterpret_cast<FolderHandle>(handle);
@@ -85,12 +85,12 @@ OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle /*
                                         kShareAll, FILE_CREATE, FILE_DIRECTORY_FILE, &handle);
   if (error == kErrorAlreadyExists || error == kErrorFileExists) return kSuccess;
   if (error != kSuccess) return error;
-  Calls().close_folder(handle);
+  Calls().close_quietly(handle);
   return kSuccess;
 }
 
 OsError CloseFolder(FolderHandle folder) {
-  Calls().close_folder(ToHandle(folder));
+  Calls().close_quietly(ToHandle(folder));
   return kSuccess;
 }
 
@@ -134,7 +134,7 @@ OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status)
     return error;
   }
   const OsError error = StatusOfHandle(handle, status);
-  Calls().close(handle);
+  Calls().close_quietly(handle);
   return error;
 }
 

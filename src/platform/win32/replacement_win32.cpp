@@ -43,9 +43,8 @@ OsError MarkForDeletion(HANDLE handle, bool mark) {
 // is, and an object of no known type with the runtime's own code.
 OsError CheckDiskFile(HANDLE handle) {
   DWORD type = FILE_TYPE_UNKNOWN;
-  if (Calls().file_type(handle, &type) != kSuccess || type == FILE_TYPE_UNKNOWN) {
-    return kErrorUnknownFileType;
-  }
+  if (OsError error = Calls().file_type(handle, &type)) return error;
+  if (type == FILE_TYPE_UNKNOWN) return kErrorUnknownFileType;
   return type == FILE_TYPE_DISK ? kSuccess : kErrorAccessDenied;
 }
 

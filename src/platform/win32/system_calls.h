@@ -24,9 +24,9 @@ struct SystemCalls {
   OsError (*read)(HANDLE file, void* buffer, DWORD size, DWORD* count);
   OsError (*write)(HANDLE file, const void* data, DWORD size, DWORD* count);
   OsError (*close)(HANDLE handle);
-  // A folder's handle: closing it loses nothing, so its failure is never one
-  // of the run's.
-  OsError (*close_folder)(HANDLE handle);
+  // What nothing was written to (a folder, a name only looked at): closing
+  // it loses nothing, so its failure is never one of the run's.
+  OsError (*close_quietly)(HANDLE handle);
   OsError (*status)(HANDLE handle, BY_HANDLE_FILE_INFORMATION* status);
   OsError (*file_type)(HANDLE handle, DWORD* type);
   // The next names of a folder, from its first with `restart`;
