@@ -34,11 +34,11 @@ void CopyLines(TextReader& source, TextWriter& result, Direction direction,
 }  // namespace
 
 unsigned SourcePage(Direction direction, const CodePageChoice& choice) {
-  return direction == Direction::kOemToAnsi ? choice.pages.oem : choice.pages.ansi;
+  return SourceSide(direction, choice.pages.oem, choice.pages.ansi);
 }
 
 unsigned TargetPage(Direction direction, const CodePageChoice& choice) {
-  return direction == Direction::kOemToAnsi ? choice.pages.ansi : choice.pages.oem;
+  return TargetSide(direction, choice.pages.oem, choice.pages.ansi);
 }
 
 // A result that stopped where strict mode refuses is not left behind

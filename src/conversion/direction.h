@@ -12,6 +12,18 @@ enum class Direction { kOemToAnsi = 0, kAnsiToOem = 1 };
 // other index ANSI -> OEM.
 Direction DirectionFromItemIndex(int item_index);
 
+// The source's side, and the target's, of a pair kept as an OEM and an ANSI
+// value: OEM -> ANSI reads the OEM side and writes the ANSI one. The one
+// place that says which side is which.
+template <typename T>
+T& SourceSide(Direction direction, T& oem, T& ansi) {
+  return direction == Direction::kOemToAnsi ? oem : ansi;
+}
+template <typename T>
+T& TargetSide(Direction direction, T& oem, T& ansi) {
+  return direction == Direction::kOemToAnsi ? ansi : oem;
+}
+
 // The result's file name prefix: it names the code page of the result.
 std::string_view ResultPrefix(Direction direction);
 

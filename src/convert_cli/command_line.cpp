@@ -213,9 +213,8 @@ bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
 // one side must be the same. Only the source's page can be detected.
 bool Reader::PlaceSourceAndTarget() {
-  const bool oem_source = command_.direction == Direction::kOemToAnsi;
-  auto& source = oem_source ? command_.oem_code_page : command_.ansi_code_page;
-  auto& target = oem_source ? command_.ansi_code_page : command_.oem_code_page;
+  auto& source = SourceSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
+  auto& target = TargetSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
   for (auto [named, side] : {std::pair{&from_, &source}, std::pair{&to_, &target}}) {
     if (!*named) continue;
     if (*side && **side != **named) {

@@ -191,8 +191,7 @@ std::optional<SkipReason> Conversion::Look() {
     if (!options_.force && LooksBinary(start)) return SkipReason{"binary"};
   }
   if (options_.detect_source) {
-    const bool oem_source = options_.direction == Direction::kOemToAnsi;
-    (oem_source ? choice_->pages.oem : choice_->pages.ansi) = DetectSourcePage();
+    SourceSide(options_.direction, choice_->pages.oem, choice_->pages.ansi) = DetectSourcePage();
   }
   return std::nullopt;
 }

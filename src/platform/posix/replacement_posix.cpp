@@ -180,23 +180,6 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   return Create(Fd(folder, 0), mode, replacement);
 }
 
-// A folder on the way that is not there makes the path not found, as
-// Windows says of a file created in it.
-OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement) {
-  const std::string_view full(path);
-  const std::size_t name_start = FileNameStart(full);
-  const std::string folder_path =
-      name_start == 0 ? std::string(".") : std::string(full.substr(0, name_start));
-  FolderHandle folder = kNoFolder;
-  if (OsError error = OpenFolder(folder_path.c_str(), &folder)) {
-    return error == kErrorFileNotFound || error == kErrorNotAFolder ? kErrorPathNotFound : error;
-  }
-  const OsError error = CreateReplacementIn(folder, full.substr(name_start), model, replacement);
-  replacement->owns_folder = true;
-  if (error != kSuccess) ReleaseFolder(*replacement);
-  return error;
-}
-
 OsError FinishReplacement(Replacement& replacement) {
   if (Unnamed(replacement)) {
     if (OsError error = NameUnnamed(replacement)) return error;

@@ -139,21 +139,6 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   return error;
 }
 
-OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement) {
-  const std::string_view full(path);
-  const std::size_t name_start = FileNameStart(full);
-  const std::string folder_path =
-      name_start == 0 ? std::string(".") : std::string(full.substr(0, name_start));
-  FolderHandle folder = kNoFolder;
-  if (OsError error = OpenFolder(folder_path.c_str(), &folder)) {
-    return error == kErrorFileNotFound || error == kErrorNotAFolder ? kErrorPathNotFound : error;
-  }
-  const OsError error = CreateReplacementIn(folder, full.substr(name_start), model, replacement);
-  replacement->owns_folder = true;
-  if (error != kSuccess) ReleaseFolder(*replacement);
-  return error;
-}
-
 // Windows reports no write failure at a close; the file stays open, as only
 // its handle may rename a file that goes with its handle.
 OsError FinishReplacement(Replacement& /*replacement*/) { return kSuccess; }
