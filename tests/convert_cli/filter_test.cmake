@@ -74,7 +74,7 @@ elseif(CASE STREQUAL "same_as_file")
     message(FATAL_ERROR "- made a file")
   endif()
 elseif(CASE STREQUAL "dos_to_utf8")
-  # The README's example: a Russian DOS file to UTF-8 on any system, and a
+  # The manual page's example: a Russian DOS file to UTF-8 on any system, and a
   # strict run over a character 866 lacks, which stops with exit 1.
   string(ASCII 143 224 168 162 165 226 dos)
   file(WRITE "${FOLDER}/old.txt" "${dos}\r\n")
