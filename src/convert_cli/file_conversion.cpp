@@ -1,5 +1,6 @@
 #include "convert_cli/file_conversion.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "conversion/convert_lines.h"
@@ -12,6 +13,7 @@
 #include "detection/text_detection.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/byte_order_marks.h"
+#include "platform/code_page_tables/utf8_sequences.h"
 #include "platform/path.h"
 #include "platform/replacement.h"
 
@@ -56,6 +58,22 @@ class OwnedFile {
   platform::FileHandle file_ = platform::kNoFile;
 };
 
+// Text in UTF-8 with characters outside ASCII, or marked as Unicode, has
+// almost surely been converted already: read as a byte page, it would be
+// converted a second time into mojibake. A validity check, not a detection,
+// so that it costs next to nothing on every file.
+std::optional<std::string> ConvertedAlready(std::string_view sample) {
+  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(sample);
+  if (mark.page == platform::kUtf8CodePage) return "it begins with UTF-8's byte order mark";
+  if (mark.page != 0) return "it begins with UTF-16's byte order mark";
+  const bool high = std::any_of(sample.begin(), sample.end(),
+                                [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+  if (high && platform::IsValidUtf8(sample, sample.size() == kSampleSize)) {
+    return "it is UTF-8 text already";
+  }
+  return std::nullopt;
+}
+
 std::string FolderOf(std::string_view path) {
   const std::size_t name_start = platform::FileNameStart(path);
   return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
@@ -75,6 +93,8 @@ class Conversion {
   std::optional<SkipReason> OpenThroughLink();
   void OpenNamed(const std::string& path);
   std::optional<SkipReason> Look();
+  bool GuardsAgainstConvertingTwice() const;
+  std::optional<SkipReason> PassOverConverted();
   unsigned DetectSourcePage();
   std::string ResultPath() const;
   std::string WouldBecome() const;
@@ -180,20 +200,41 @@ void Conversion::OpenNamed(const std::string& path) {
 // The first bytes, read once: a file found in a folder that is no text of a
 // byte page is passed over, and a page to detect is detected.
 std::optional<SkipReason> Conversion::Look() {
-  if (!options_.detect_source && !file_.found_in_folder) return std::nullopt;
+  const bool guarded = GuardsAgainstConvertingTwice();
+  if (!options_.detect_source && !file_.found_in_folder && !guarded) return std::nullopt;
   const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
   platform::FileHandle input = file;
   if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
-  sample_ = ReadSample(input, file_.path, options_.detect_source ? kSampleSize : kBinaryCheckSize);
+  const bool whole_sample = options_.detect_source || guarded;
+  sample_ = ReadSample(input, file_.path, whole_sample ? kSampleSize : kBinaryCheckSize);
   if (file_.found_in_folder) {
     const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
     if (Utf16PageOf(start) != 0) return SkipReason{"UTF-16"};
     if (!options_.force && LooksBinary(start)) return SkipReason{"binary"};
   }
+  if (guarded) {
+    if (auto skip = PassOverConverted()) return skip;
+  }
   if (options_.detect_source) {
     SourceSide(options_.direction, choice_->pages.oem, choice_->pages.ansi) = DetectSourcePage();
   }
   return std::nullopt;
+}
+
+// A page named for the source that is no Unicode page: the text must not be
+// Unicode already.
+bool Conversion::GuardsAgainstConvertingTwice() const {
+  return !options_.force && !options_.detect_source &&
+         SourcePageOf(options_) != platform::kUtf8CodePage;
+}
+
+// Standard input cannot be passed over: nothing is written, and the run fails.
+std::optional<SkipReason> Conversion::PassOverConverted() {
+  const std::optional<std::string> why = ConvertedAlready(sample_);
+  if (!why) return std::nullopt;
+  const std::string how = "; name its page with --from, or --force converts it all the same";
+  if (file_.standard_streams) throw UnsupportedTextError("already converted: " + *why + how);
+  return SkipReason{"already converted", true, *why + how};
 }
 
 // ASCII reads alike in every page, UTF-8's among them.

@@ -27,7 +27,7 @@ FileOptions FileOptionsFrom(const CommandLine& command) {
   FileOptions options;
   options.direction = command.direction;
   options.choice = ChoiceOf(command);
-  options.detect_source = options.choice && ChosenSourcePage(options) == kAutoCodePage;
+  options.detect_source = options.choice && SourcePageOf(options) == kAutoCodePage;
   options.place = PlaceOf(command);
   options.prefix = ResultPrefix(command.direction);
   options.keep_date = command.keep_date;
@@ -37,6 +37,8 @@ FileOptions FileOptionsFrom(const CommandLine& command) {
   return options;
 }
 
-unsigned ChosenSourcePage(const FileOptions& options) {
-  return options.choice ? SourcePage(options.direction, *options.choice) : 0;
+unsigned SourcePageOf(const FileOptions& options) {
+  const platform::CodePagePair pages =
+      options.choice ? options.choice->pages : platform::SystemCodePages();
+  return SourceSide(options.direction, pages.oem, pages.ansi);
 }

@@ -36,5 +36,6 @@ struct FileOptions {
 
 FileOptions FileOptionsFrom(const CommandLine& command);
 
-// The source's page where pages are chosen; kAutoCodePage when detected.
-unsigned ChosenSourcePage(const FileOptions& options);
+// The page the source is read in: the chosen one (kAutoCodePage when it is
+// detected), else the system's.
+unsigned SourcePageOf(const FileOptions& options);

@@ -442,7 +442,13 @@ TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
         << outcome.err;
     EXPECT_FALSE(FileExists(folder.File("ANSI_" + name)));
   }
+  // Marked as Unicode, it has most likely been converted already.
   Outcome wide = RunCommand({folder.File("wide.txt")});
+  EXPECT_EQ(wide.exit_code, 1);
+  EXPECT_NE(wide.err.find("skipped: already converted: it begins with UTF-16's byte order mark"),
+            std::string::npos)
+      << wide.err;
+  wide = RunCommand({"--force", folder.File("wide.txt")});
   EXPECT_EQ(wide.exit_code, 1);
   EXPECT_NE(wide.err.find("this is UTF-16 text"), std::string::npos) << wide.err;
 }

@@ -89,6 +89,19 @@ elseif(CASE STREQUAL "dos_to_utf8")
     INPUT_FILE "${FOLDER}/euro.txt" OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE result)
   expect_equal("strict exit code" "${result}" "1")
   expect_equal("strict message" "${err}" "Converting 1 file of 1\ntrelvane-convert: -: line 1, column 1: U+20AC has no exact counterpart in code page 866.\n")
+  # The result run through again, as scripts get rerun: it is UTF-8 already,
+  # so nothing is written and the run fails, unless forced.
+  execute_process(
+    COMMAND ${run} --oem-code-page 866 --ansi-code-page 65001 -
+    INPUT_FILE "${FOLDER}/new.txt" OUTPUT_FILE "${FOLDER}/twice.txt" ERROR_VARIABLE err
+    RESULT_VARIABLE result)
+  expect_equal("second run's exit code" "${result}" "1")
+  file(SIZE "${FOLDER}/twice.txt" written)
+  expect_equal("bytes written by the second run" "${written}" "0")
+  string(FIND "${err}" "already converted: it is UTF-8 text already" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "no reason given: ${err}")
+  endif()
 elseif(CASE STREQUAL "auto_filter")
   # The page of standard input detected from its first bytes, which are then
   # converted with the rest: "Привет, мир!" in the Russian DOS page.

@@ -156,6 +156,57 @@ TEST(InPlace, ReplacesTheFileOnlyWhenTheResultIsComplete) {
   EXPECT_EQ(names, (std::vector<std::string>{"good.txt", "lossy.txt"}));
 }
 
+// Scripts get rerun: a file converted to UTF-8 in place is passed over the
+// second time, left byte for byte as it was, with exit 1 for the script to
+// notice; --dry-run says so beforehand, and --force converts it again.
+TEST(InPlace, ASecondRunPassesOverWhatTheFirstConverted) {
+  TempFolder folder;
+  const std::string file = folder.File("notes.txt");
+  WriteFileBytes(file, "\x8F\xE0\xA8\xA2\xA5\xE2\n");  // "Привет" in 866
+  const std::vector<std::string> run = {"--in-place", "-f", "cp866", "-t", "utf-8", file};
+  ASSERT_EQ(RunCommand(run).exit_code, 0);
+  const std::string converted = ReadFileBytes(file);
+  ASSERT_EQ(converted, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n");
+
+  std::vector<std::string> dry_run = run;
+  dry_run.insert(dry_run.begin(), "--dry-run");
+  for (const auto& arguments : {dry_run, run}) {
+    Outcome outcome = RunCommand(arguments);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.err.find("notes.txt: skipped: already converted: it is UTF-8 text already"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(ReadFileBytes(file), converted);
+  }
+
+  std::vector<std::string> forced = run;
+  forced.insert(forced.begin(), "--force");
+  EXPECT_EQ(RunCommand(forced).exit_code, 0);
+  EXPECT_NE(ReadFileBytes(file), converted);
+}
+
+// In place, text after a Ctrl+Z that ends it would be gone for good: the
+// file is passed over unless forced. A Ctrl+Z at the very end loses nothing.
+TEST(InPlace, TextTheLineRulesWouldDropIsNotLostUnlessForced) {
+  TempFolder folder;
+  const std::string joined = folder.File("joined.txt");
+  const std::string marked = folder.File("marked.txt");
+  WriteFileBytes(joined, "first\n\x1Asecond file\n");
+  WriteFileBytes(marked, "only\n\x1A");
+
+  Outcome outcome = RunCommand({"--in-place", joined, marked});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_NE(outcome.err.find("joined.txt: skipped: text would be lost: the text ends at the Ctrl+Z"),
+            std::string::npos)
+      << outcome.err;
+  EXPECT_EQ(ReadFileBytes(joined), "first\n\x1Asecond file\n");
+  EXPECT_EQ(ReadFileBytes(marked), "only\r\n");
+
+  EXPECT_EQ(RunCommand({"--in-place", "--force", joined}).exit_code, 0);
+  EXPECT_EQ(ReadFileBytes(joined), "first\r\n");
+}
+
 // A file with a second name is replaced under the name given: the other
 // name keeps the text as it was.
 TEST(InPlace, AnotherNameOfTheFileKeepsTheOldText) {

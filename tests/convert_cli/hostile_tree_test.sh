@@ -128,7 +128,7 @@ case $case in
     mkfifo tree/src.txt
     exec 3<>tree/src.txt
     printf 'first line\n' >&3
-    "$program" tree/src.txt 2>/dev/null &
+    "$program" --force tree/src.txt 2>/dev/null &
     pid=$!
     for _ in $(seq 100); do
       ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)' && break

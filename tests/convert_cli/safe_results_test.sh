@@ -46,7 +46,8 @@ case $case in
     exec 3<>src.txt
     printf 'first line\n' >&3
     # A shell without job control starts background commands deaf to SIGINT.
-    env --default-signal=INT "${run[@]}" src.txt 2>/dev/null &
+    # --force: a FIFO is looked at for Unicode only once it ends.
+    env --default-signal=INT "${run[@]}" --force src.txt 2>/dev/null &
     pid=$!
     # The unfinished result has a temporary name, or on Linux none at all
     # (O_TMPFILE), showing only among the program's open files.
