@@ -166,7 +166,7 @@ TEST(ConvertCommand, ListedCodePagesAreTheAcceptedOnes) {
 
 TEST(ConvertCommand, PagesItCannotUseAreUsageErrors) {
   const std::vector<std::vector<std::string>> kCases = {
-      {"--oem-code-page", "1361", "a"},     // a double-byte page Windows has, not offered
+      {"--oem-code-page", "10001", "a"},    // a double-byte page Windows has, not offered
       {"--ansi-code-page", "858", "a"},     // unknown to Windows' tables
       {"--oem-code-page=cyrillic", "a"},    // not a number
       {"--ansi-code-page", "-1", "a"},      //

@@ -59,7 +59,7 @@ class EucJp : public OwnCodecBase<EucJp> {
     return rest.size() == 1 && (first == kKanaPrefix || IsJisByte(first));
   }
 
-  bool AsciiIsItself(unsigned char) const { return true; }
+  bool AsciiIsItself(char, unsigned char) const { return true; }
   bool AsciiEncodesAsItself(const ShiftState&) const { return true; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {

@@ -68,7 +68,7 @@ class Gb18030 : public OwnCodecBase<Gb18030> {
     return start + OwnCodecBase::WholeCharacters(bytes.substr(start), mode);
   }
 
-  bool AsciiIsItself(unsigned char) const { return true; }
+  bool AsciiIsItself(char, unsigned char) const { return true; }
   bool AsciiEncodesAsItself(const ShiftState&) const { return true; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {

@@ -80,7 +80,9 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
            IsJisByte(static_cast<unsigned char>(rest[0]));
   }
 
-  bool AsciiIsItself(unsigned char mode) const { return CurrentOf(mode) == kAscii; }
+  bool AsciiIsItself(char byte, unsigned char mode) const {
+    return CurrentOf(mode) == kAscii && byte != kEscape && byte != kShiftOut && byte != kShiftIn;
+  }
   bool AsciiEncodesAsItself(const ShiftState& state) const { return state.target == kAscii; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState& state, char* out) const {
@@ -102,8 +104,10 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   }
 
   // A character comes back as itself where 20932 takes it, and on 50220 it
-  // is no half-width katakana, which come back full-width.
+  // is no half-width katakana, which come back full-width. SO and SI, written
+  // as themselves, come back as shifts.
   bool Exact(char32_t code_point) const {
+    if (code_point == 0x0E || code_point == 0x0F) return false;  // read back as shifts
     const std::uint16_t code = CodeOf(code_point);
     if (code == jis_.default_code && code_point != jis_.default_code) return false;
     if (code >= 0x80 && code <= 0xFF) return false;  // written as the default character
@@ -115,8 +119,11 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   std::size_t Finish(ShiftState& state, char* out) const { return SwitchTo(kAscii, state, out); }
 
  private:
+  // 20932 has JIS X 0212 at a lead byte and a trail byte below 0x80, which
+  // Windows' ISO-2022-JP does not write: the default character instead.
   std::uint16_t CodeOf(char32_t code_point) const {
-    return code_point < 0x10000 ? (*codes_)[code_point] : jis_.default_code;
+    const std::uint16_t code = code_point < 0x10000 ? (*codes_)[code_point] : jis_.default_code;
+    return code > 0xFF && (code & 0xFF) < 0x80 ? jis_.default_code : code;
   }
 
   OwnCharacter DecodeEscape(std::string_view text, unsigned char& mode) const {

@@ -11,7 +11,7 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 // codec supplies, inlined into them:
 //   OwnCharacter DecodeAt(std::string_view text, unsigned char& mode) const;
 //   bool IsCut(std::string_view rest, unsigned char mode) const;
-//   bool AsciiIsItself(unsigned char mode) const;  // a byte below 0x80 decodes to itself
+//   bool AsciiIsItself(char byte, unsigned char mode) const;  // a byte below 0x80 is itself
 //   std::size_t EncodeOne(char32_t code_point, ShiftState& state, char* out) const;
 //   bool AsciiEncodesAsItself(const ShiftState& state) const;
 //   bool Exact(char32_t code_point) const;
@@ -36,7 +36,7 @@ class OwnCodecBase : public OwnCodec {
   std::size_t DecodeToUtf8(std::string_view text, char* out, unsigned char& mode) const override {
     char* const start = out;
     for (std::size_t offset = 0; offset < text.size();) {
-      if (static_cast<unsigned char>(text[offset]) < 0x80 && Self().AsciiIsItself(mode)) {
+      if (static_cast<unsigned char>(text[offset]) < 0x80 && Self().AsciiIsItself(text[offset], mode)) {
         *out++ = text[offset++];
         continue;
       }

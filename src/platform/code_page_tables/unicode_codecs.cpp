@@ -89,7 +89,7 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
     return Width == 2 && rest.size() < 4 && IsHighSurrogate(UnitAt(rest, 0));
   }
 
-  bool AsciiIsItself(unsigned char) const { return false; }
+  bool AsciiIsItself(char, unsigned char) const { return false; }
   bool AsciiEncodesAsItself(const ShiftState&) const { return false; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {
