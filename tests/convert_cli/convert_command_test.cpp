@@ -339,7 +339,7 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"--to", "auto", "a"},
                                              {"--ansi-to-oem", "--oem-code-page", "auto", "a"},
-                                             {"--from", "euc-jp", "a"},
+                                             {"--from", "iso-2022-kr", "a"},
                                              {"--from", "866", "--oem-code-page", "437", "a"},
                                              {"-f"}}) {
     EXPECT_EQ(ParseCommandLine(wrong).action, CommandAction::kUsageError) << wrong.front();
