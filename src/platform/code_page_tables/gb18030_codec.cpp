@@ -14,6 +14,7 @@ namespace {
 
 constexpr unsigned kSupplementaryLinearStart = 189000;  // 90308130: U+10000
 constexpr unsigned kLinearCodes = 1587600;              // up to FE39FE39
+constexpr unsigned kTrails = 0xFF - 0x40;               // 40..FE, 7F among them
 
 bool IsLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 bool IsDigit(unsigned char byte) { return byte >= 0x30 && byte <= 0x39; }
@@ -31,8 +32,17 @@ unsigned char Byte(std::string_view text, std::size_t at) {
 class Gb18030 : public OwnCodecBase<Gb18030> {
  public:
   Gb18030()
-      : tables_(Gb18030TablesOf()), codes_(std::make_unique<std::array<std::uint32_t, 0x10000>>()) {
+      : tables_(Gb18030TablesOf()),
+        codes_(std::make_unique<std::array<std::uint32_t, 0x10000>>()),
+        forms_(std::make_unique<std::array<Utf8Form, 126 * kTrails>>()) {
     FillCodes();
+    for (unsigned lead = 0; lead < 126; ++lead) {
+      for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+        if (trail == 0x7F) continue;
+        (*forms_)[lead * kTrails + trail - 0x40] =
+            Utf8FormOf(tables_.pairs[lead][trail - 0x40 - (trail > 0x7F ? 1 : 0)]);
+      }
+    }
   }
 
   // Invalid bytes are U+FFFD: a lead byte that no trail fits alone, as the
@@ -51,6 +61,37 @@ class Gb18030 : public OwnCodecBase<Gb18030> {
       return {kReplacement, 1, false};
     }
     return DecodeFourBytes(text);
+  }
+
+  // ASCII and two-byte characters straight to UTF-8, the forms' table held
+  // in a local: a store through `out` could otherwise change it, for all the
+  // compiler knows. Four bytes and what is invalid go through DecodeAt.
+  std::size_t DecodeToUtf8(std::string_view text, char* out, unsigned char& mode) const override {
+    char* const start = out;
+    const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const Utf8Form* const forms = forms_->data();
+    for (std::size_t offset = 0; offset < size;) {
+      const unsigned char first = data[offset];
+      if (first < 0x80) {
+        *out++ = static_cast<char>(first);
+        ++offset;
+        continue;
+      }
+      if (IsLead(first) && offset + 1 < size && data[offset + 1] >= 0x40 &&
+          data[offset + 1] != 0xFF) {
+        const Utf8Form& form = forms[(first - 0x81u) * kTrails + (data[offset + 1] - 0x40u)];
+        if (form.length != 0) {
+          out += CopyUtf8Form(form, out);
+          offset += 2;
+          continue;
+        }
+      }
+      const OwnCharacter character = DecodeAt(text.substr(offset), mode);
+      out += PutUtf8(character.code_point, out);
+      offset += character.length;
+    }
+    return static_cast<std::size_t>(out - start);
   }
 
   bool IsCut(std::string_view rest, unsigned char) const {
@@ -149,6 +190,7 @@ class Gb18030 : public OwnCodecBase<Gb18030> {
 
   const Gb18030Tables& tables_;
   std::unique_ptr<std::array<std::uint32_t, 0x10000>> codes_;
+  std::unique_ptr<std::array<Utf8Form, 126 * kTrails>> forms_;  // of each pair, 40..FE a lead
 };
 
 }  // namespace

@@ -47,12 +47,25 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   explicit Iso2022Jp(unsigned page)
       : page_(page),
         jis_(*FindDoubleBytePage(20932)),
-        codes_(std::make_unique<DoubleByteCodeTable>()) {
+        codes_(std::make_unique<DoubleByteCodeTable>()),
+        forms_(std::make_unique<std::array<Utf8Form, 94 * 94>>()) {
     FillFromUnicode(jis_, *codes_);
+    for (unsigned first = 0x21; first <= 0x7E; ++first) {
+      for (unsigned second = 0x21; second <= 0x7E; ++second) {
+        const OwnCharacter character =
+            DecodePair(static_cast<unsigned char>(first), static_cast<unsigned char>(second));
+        (*forms_)[(first - 0x21) * 94 + second - 0x21] =
+            character.valid ? Utf8FormOf(static_cast<char16_t>(character.code_point)) : Utf8Form{};
+      }
+    }
   }
 
   OwnCharacter DecodeAt(std::string_view text, unsigned char& mode) const {
     const auto first = static_cast<unsigned char>(text[0]);
+    if (CurrentOf(mode) == kJisX0208 && IsJisByte(first) && text.size() > 1 &&
+        IsJisByte(static_cast<unsigned char>(text[1]))) {
+      return DecodePair(first, static_cast<unsigned char>(text[1]));
+    }
     if (first == kEscape) return DecodeEscape(text, mode);
     if (first == kShiftOut) {
       mode = static_cast<unsigned char>(CurrentOf(mode) << 4 | kShiftedKana);
@@ -127,6 +140,14 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   }
 
   OwnCharacter DecodeEscape(std::string_view text, unsigned char& mode) const {
+    if (text.size() >= 3 && text[1] == '$' && (text[2] == 'B' || text[2] == '@')) {
+      mode = WithMode(mode, kJisX0208);
+      return {kNoCharacter, 3, true};
+    }
+    if (text.size() >= 3 && text[1] == '(' && text[2] == 'B') {
+      mode = WithMode(mode, kAscii);
+      return {kNoCharacter, 3, true};
+    }
     for (const EscapeSequence& sequence : kEscapeSequences) {
       if (!text.starts_with(sequence.bytes)) continue;
       if (sequence.mode >= 0) mode = WithMode(mode, static_cast<Mode>(sequence.mode));
@@ -147,9 +168,72 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
     if (text.size() < 2 || !IsJisByte(static_cast<unsigned char>(text[1]))) {
       return {kReplacement, 1, false};
     }
-    const char pair[2] = {static_cast<char>(first | 0x80), static_cast<char>(text[1] | 0x80)};
-    const DoubleByteCharacter character = DecodeDoubleByte(jis_, {pair, 2});
-    return {character.valid ? character.unit : kReplacement, 2, character.valid};
+    return DecodePair(first, static_cast<unsigned char>(text[1]));
+  }
+
+  // A character of JIS X 0208 is 20932's with the high bits set.
+  OwnCharacter DecodePair(unsigned char first, unsigned char second) const {
+    const unsigned row = jis_.row_of_lead[first];
+    const char16_t unit = jis_.rows[row * jis_.trail_count + ((second | 0x80) - jis_.first_trail)];
+    if (unit == 0) return {kReplacement, 2, false};
+    return {unit, 2, true};
+  }
+
+  // Kanji two by two straight to UTF-8, ASCII byte by byte: the rest, the
+  // switches and what is invalid, through DecodeAt. The forms' table and the
+  // set are held in locals: a store through `out` could otherwise change
+  // them, for all the compiler knows.
+  std::size_t DecodeToUtf8(std::string_view text, char* out, unsigned char& mode) const override {
+    char* const start = out;
+    const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const Utf8Form* const forms = forms_->data();
+    unsigned char current = mode;
+    for (std::size_t offset = 0; offset < size;) {
+      const unsigned char byte = data[offset];
+      if (CurrentOf(current) == kJisX0208) {
+        if (IsJisByte(byte) && offset + 1 < size && IsJisByte(data[offset + 1])) {
+          const Utf8Form& form = forms[(byte - 0x21u) * 94 + (data[offset + 1] - 0x21u)];
+          out += form.length != 0 ? CopyUtf8Form(form, out) : PutUtf8(kReplacement, out);
+          offset += 2;
+          continue;
+        }
+      } else if (CurrentOf(current) == kAscii && byte < 0x80 && byte != kEscape &&
+                 byte != kShiftOut && byte != kShiftIn) {
+        *out++ = static_cast<char>(byte);
+        ++offset;
+        continue;
+      }
+      const OwnCharacter character = DecodeAt(text.substr(offset), current);
+      if (character.code_point != kNoCharacter) out += PutUtf8(character.code_point, out);
+      offset += character.length;
+    }
+    mode = current;
+    return static_cast<std::size_t>(out - start);
+  }
+
+  // From the last switch on, where the set is known, or from the start where
+  // there is none. Only after SI, or an escape that begins no sequence, is
+  // the set the one before, found from the start.
+  std::size_t WholeCharacters(std::string_view bytes, unsigned char mode) const override {
+    const std::size_t last = bytes.find_last_of(std::string_view("\x1B\x0E\x0F", 3));
+    std::size_t from = 0;
+    if (last != std::string_view::npos) {
+      const std::string_view rest = bytes.substr(last);
+      if (IsCut(rest, mode)) return last;
+      const OwnCharacter character = DecodeAt(rest, mode);
+      const bool keeps_set = rest[0] == kShiftIn || (rest.size() > 1 && rest[1] == '&');
+      if (keeps_set || character.code_point != kNoCharacter) {
+        return OwnCodecBase::WholeCharacters(bytes, mode);
+      }
+      from = last + character.length;
+    }
+    if (CurrentOf(mode) != kJisX0208) return bytes.size();
+    std::size_t pairs_from = bytes.size();
+    while (pairs_from > from && IsJisByte(static_cast<unsigned char>(bytes[pairs_from - 1]))) {
+      --pairs_from;
+    }
+    return (bytes.size() - pairs_from) % 2 == 1 ? bytes.size() - 1 : bytes.size();
   }
 
   static std::size_t Put(std::string_view bytes, char* out) {
@@ -183,6 +267,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   unsigned page_;
   const DoubleBytePage& jis_;
   std::unique_ptr<DoubleByteCodeTable> codes_;
+  std::unique_ptr<std::array<Utf8Form, 94 * 94>> forms_;  // of each pair of JIS X 0208
 };
 
 }  // namespace

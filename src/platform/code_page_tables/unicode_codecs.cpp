@@ -66,7 +66,7 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
           *out++ = static_cast<char>(0x80 | (unit & 0x3F));
         } else {
           const OwnCharacter character = DecodeAt(text.substr(offset), mode);
-          out += EncodeUtf8(character.code_point, out);
+          out += PutUtf8(character.code_point, out);
           offset += character.length;
           continue;
         }
