@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CutText{"Iso2022JpEscapes", 50220, kUtf8CodePage,
                             "a\x1B$B$\"$$\x1B(I1\x1B(Bz\x0E"
                             "2\x0F\x1B$(D$\"\x1B&@q"},
+                    CutText{"Iso2022JpShiftedInLast", 50222, kUtf8CodePage,
+                            "\x1B$B$\"\x0E"
+                            "1\x0F$\"$$"},
                     CutText{"Iso2022JpToGb18030", 50222, 54936,
                             "\x1B$B$\"\x1B(B\x0E"
                             "1\x0F"},
@@ -203,7 +206,8 @@ TEST(OwnCodecsTest, ExactCharactersAreThoseThatComeBack) {
     for (char32_t c : code_points) {
       const std::string character = Utf8Of(c);
       const bool comes_back = Recoded(back, Recoded(there, character)) == character;
-      ASSERT_EQ(!there.FirstInexact(character).has_value(), comes_back) << page << " U+" << std::hex << static_cast<unsigned>(c);
+      ASSERT_EQ(!there.FirstInexact(character).has_value(), comes_back)
+          << page << " U+" << std::hex << static_cast<unsigned>(c);
       exact += comes_back ? 1 : 0;
     }
     // Unicode and GB18030 take everything; the Japanese pages some thousands.
@@ -298,8 +302,14 @@ TEST(ByteOrderMarksTest, Utf32LittleEndianIsFoundBeforeUtf16) {
     std::size_t length;
   };
   const Case cases[] = {
-      {"\xFF\xFE\x00\x00"s, 12000, 4}, {"\x00\x00\xFE\xFF"s, 12001, 4}, {"\xFF\xFE" "A\0"s, 1200, 2},
-      {"\xFE\xFF"s, 1201, 2},          {"\xEF\xBB\xBFx", 65001, 3},     {"\xFF", 0, 0},
+      {"\xFF\xFE\x00\x00"s, 12000, 4},
+      {"\x00\x00\xFE\xFF"s, 12001, 4},
+      {"\xFF\xFE"
+       "A\0"s,
+       1200, 2},
+      {"\xFE\xFF"s, 1201, 2},
+      {"\xEF\xBB\xBFx", 65001, 3},
+      {"\xFF", 0, 0},
   };
   for (const Case& c : cases) {
     const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(c.bytes);

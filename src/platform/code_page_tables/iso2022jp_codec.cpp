@@ -213,20 +213,22 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   }
 
   // From the last switch on, where the set is known, or from the start where
-  // there is none. Only after SI, or an escape that begins no sequence, is
-  // the set the one before, found from the start.
+  // there is none. Only after SI, ESC & @ or an escape that begins no
+  // sequence is the set the one before, found from the start.
   std::size_t WholeCharacters(std::string_view bytes, unsigned char mode) const override {
     const std::size_t last = bytes.find_last_of(std::string_view("\x1B\x0E\x0F", 3));
     std::size_t from = 0;
     if (last != std::string_view::npos) {
       const std::string_view rest = bytes.substr(last);
       if (IsCut(rest, mode)) return last;
-      const OwnCharacter character = DecodeAt(rest, mode);
+      unsigned char after = mode;
+      const OwnCharacter character = DecodeAt(rest, after);
       const bool keeps_set = rest[0] == kShiftIn || (rest.size() > 1 && rest[1] == '&');
       if (keeps_set || character.code_point != kNoCharacter) {
         return OwnCodecBase::WholeCharacters(bytes, mode);
       }
       from = last + character.length;
+      mode = after;
     }
     if (CurrentOf(mode) != kJisX0208) return bytes.size();
     std::size_t pairs_from = bytes.size();
