@@ -2,6 +2,10 @@
 // neither, so they are the recoder's own; what Windows' UTF-8 calls do with
 // a surrogate alone, they do too: it becomes U+FFFD.
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/code_page_tables/own_codec_base.h"
 
 namespace platform {
@@ -46,34 +50,42 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
   }
 
   // Text of UTF-16 is mostly units below the surrogates: these are written
-  // straight away, the others go through DecodeAt.
+  // straight away, without a branch on their length, which mixed text would
+  // mispredict (four bytes written, the last ones scratch that the next
+  // character overwrites: two bytes in have room for six out). The
+  // surrogates go through DecodeAt.
   std::size_t DecodeToUtf8(std::string_view text, char* out, unsigned char& mode) const override {
     if constexpr (Width == 4) {
       return OwnCodecBase<UnicodeCodec>::DecodeToUtf8(text, out, mode);
     } else {
       char* const start = out;
       std::size_t offset = 0;
-      while (offset < text.size()) {
-        const char32_t unit = text.size() - offset >= 2 ? UnitAt(text, offset) : 0xD800;
-        if (unit < 0x80) {
-          *out++ = static_cast<char>(unit);
-        } else if (unit < 0x800) {
-          *out++ = static_cast<char>(0xC0 | unit >> 6);
-          *out++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else if (unit < 0xD800 || unit > 0xDFFF) {
-          *out++ = static_cast<char>(0xE0 | unit >> 12);
-          *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-          *out++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
+      while (offset + 2 <= text.size()) {
+        const char32_t unit = UnitAt(text, offset);
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
           const OwnCharacter character = DecodeAt(text.substr(offset), mode);
           out += PutUtf8(character.code_point, out);
           offset += character.length;
           continue;
         }
+        out += PutBmpUtf8(unit, out);
         offset += 2;
       }
+      if (offset < text.size()) out += PutUtf8(kReplacement, out);
       return static_cast<std::size_t>(out - start);
     }
+  }
+
+  static std::size_t PutBmpUtf8(char32_t unit, char* out) {
+    const std::uint32_t one = unit;
+    const std::uint32_t two = (0xC0 | unit >> 6) | (0x80 | (unit & 0x3F)) << 8;
+    const std::uint32_t three =
+        (0xE0 | unit >> 12) | (0x80 | ((unit >> 6) & 0x3F)) << 8 | (0x80 | (unit & 0x3F)) << 16;
+    const std::size_t length = 1u + (unit >= 0x80 ? 1u : 0u) + (unit >= 0x800 ? 1u : 0u);
+    const std::uint32_t bytes = length == 1 ? one : length == 2 ? two : three;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    std::memcpy(out, &bytes, sizeof bytes);
+    return length;
   }
 
   // Whole units, less a high surrogate at the end, which waits for its partner.
