@@ -246,6 +246,42 @@ TEST(OwnCodecsTest, ShiftStateCarriesOverFromCallToCall) {
   EXPECT_EQ(std::string(out, writer.EndLine(target, out)), "");
 }
 
+// The texts that grow most: a character of one byte that needs an escape
+// sequence before it and one back after it, UTF-32 from one byte, and a line
+// left in half-width katakana on 50222. Each reaches the bound, none passes it.
+TEST(OwnCodecsTest, TheWorstGrowthReachesTheBound) {
+  struct Case {
+    unsigned from;
+    unsigned to;
+    std::string text;
+    std::size_t per_byte;  // the growth of each byte, the line's end apart
+  };
+  const Case cases[] = {
+      {1251, 50220, "\xE0", 5},           // ESC $ B and two bytes
+      {1251, 12001, "z", 4},              // four bytes of UTF-32
+      {kUtf8CodePage, 12000, "\xFF", 4},  // invalid: U+FFFD in four bytes
+      {932, 50221, "\xB1", 4},            // ESC ( I and a byte
+  };
+  for (const Case& c : cases) {
+    const CodePageRecoder recoder(c.from, c.to);
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += c.text + (c.to >= 50220 && c.to <= 50222 ? "a" : "");
+    const std::size_t unit = c.text.size() + (c.to >= 50220 && c.to <= 50222 ? 1 : 0);
+    const std::size_t bound =
+        CodePageRecoder::kMaxBytesPerByte * text.size() + CodePageRecoder::kMaxEndLineBytes;
+    const std::string recoded = Recoded(recoder, text);
+    EXPECT_LE(recoded.size(), bound) << c.from << " to " << c.to;
+    EXPECT_GE(recoded.size(), 100 * (c.per_byte * c.text.size() + unit - c.text.size()))
+        << c.from << " to " << c.to;
+  }
+  ShiftState state;
+  char out[16];
+  const CodePageRecoder katakana(kUtf8CodePage, 50222);
+  std::size_t written = katakana.Recode("\u3042\uFF71", out, state);
+  EXPECT_EQ(katakana.EndLine(state, out + written), CodePageRecoder::kMaxEndLineBytes);
+  EXPECT_EQ(std::string(out + written, 4), "\x0F\x1B(B");
+}
+
 // The existing pages are left stateless: EndLine writes nothing.
 TEST(OwnCodecsTest, OtherPagesWriteNothingAtTheLineEnd) {
   for (unsigned to : {1252u, 932u, kUtf8CodePage, 54936u, 1200u}) {
