@@ -76,7 +76,6 @@ std::string Hex(std::string_view bytes) {
   return hex;
 }
 
-
 std::string CodePointName(char32_t code_point) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code_point));
