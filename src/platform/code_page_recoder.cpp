@@ -5,7 +5,6 @@
 #include "platform/code_page_recoder.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/code_page_recoder_own.h"
 #include "platform/code_page_tables/utf8_codec.h"
@@ -177,20 +176,36 @@ std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view t
 
 namespace {
 
-// Whether every character of `utf8`, valid UTF-8, arrives in the target as itself.
-bool ArrivesExactly(Side target, std::string_view utf8) {
-  if (target.system != nullptr) return !target.system->FirstInexact(utf8).has_value();
-  if (target.codec == nullptr) return true;
-  for (std::size_t offset = 0; offset < utf8.size();) {
-    const Utf8Character character = DecodeUtf8Character(utf8.substr(offset));
-    if (!target.codec->Encodes(character.code_point)) return false;
-    offset += character.length;
+// What the source makes of the character `text` begins with, from `state`
+// on, which moves past it: its bytes, whether they are a character of the
+// page, and the code point (kNoCharacter for a switch of character set).
+struct SourceCharacter {
+  std::size_t length;
+  bool valid;
+  char32_t code_point;
+};
+
+SourceCharacter NextSourceCharacter(Side source, std::string_view text, ShiftState& state) {
+  if (source.codec != nullptr) {
+    const OwnCharacter character = source.codec->Decode(text, state.source);
+    return {character.length, character.valid, character.code_point};
   }
-  return true;
+  if (source.system != nullptr) {
+    const std::string_view character = text.substr(0, source.system->FirstCharacterLength(text));
+    char utf8[16];
+    const std::size_t length = source.system->Recode(character, utf8);
+    return {character.size(), !source.system->FirstInexact(character).has_value(),
+            DecodeUtf8Character({utf8, length}).code_point};
+  }
+  const Utf8Character character = DecodeUtf8Character(text);
+  return {character.length, character.code_point != kNotACharacter, character.code_point};
 }
 
-char32_t FirstCodePoint(std::string_view utf8) {
-  return utf8.empty() ? kNotACharacter : DecodeUtf8Character(utf8).code_point;
+bool ArrivesExactly(Side target, char32_t code_point) {
+  if (target.codec != nullptr) return target.codec->Encodes(code_point);
+  if (target.system == nullptr) return true;
+  char utf8[4];
+  return !target.system->FirstInexact({utf8, EncodeUtf8(code_point, utf8)}).has_value();
 }
 
 }  // namespace
@@ -200,27 +215,16 @@ char32_t FirstCodePoint(std::string_view utf8) {
 std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text,
                                                               const ShiftState& state) const {
   if (own_ == nullptr) return SystemFirstInexact(text);
+  const Side source{own_->from_codec, own_->to_utf8.get()};
   const Side target{own_->to_codec, own_->from_utf8.get()};
   ShiftState at = state;
   for (std::size_t offset = 0; offset < text.size();) {
-    const std::string_view character =
-        text.substr(offset, FirstCharacterLength(text.substr(offset), at));
-    bool valid = true;
-    std::string utf8(3 * character.size() + 4, '\0');
-    if (own_->from_codec != nullptr) {
-      unsigned char mode = at.source;
-      valid = own_->from_codec->Decode(character, mode).valid;
-    } else if (own_->to_utf8 != nullptr) {
-      valid = !own_->to_utf8->FirstInexact(character).has_value();
-    } else {
-      valid = DecodeUtf8Character(character).code_point != kNotACharacter;
+    const SourceCharacter character = NextSourceCharacter(source, text.substr(offset), at);
+    if (!character.valid) return InexactCharacter{offset, character.length, kNotACharacter};
+    if (character.code_point != kNoCharacter && !ArrivesExactly(target, character.code_point)) {
+      return InexactCharacter{offset, character.length, character.code_point};
     }
-    utf8.resize(ToUtf8({own_->from_codec, own_->to_utf8.get()}, character, utf8.data(), at));
-    if (!valid) return InexactCharacter{offset, character.size(), kNotACharacter};
-    if (!ArrivesExactly(target, utf8)) {
-      return InexactCharacter{offset, character.size(), FirstCodePoint(utf8)};
-    }
-    offset += character.size();
+    offset += character.length;
   }
   return std::nullopt;
 }

@@ -229,6 +229,16 @@ TEST(OwnCodecsTest, InexactSourceCharactersAreFoundWhereTheyAre) {
   EXPECT_EQ(invalid->offset, 8u);
   EXPECT_EQ(invalid->code_point, platform::kNotACharacter);
   EXPECT_EQ(jis.CountCharacters(text), 2u);  // the escapes are none
+  // A page Windows converts on one side: its characters, and its invalid bytes.
+  const auto euro = CodePageRecoder(1252, 51932).FirstInexact("ab\x80");
+  ASSERT_TRUE(euro.has_value());
+  EXPECT_EQ(euro->offset, 2u);
+  EXPECT_EQ(euro->code_point, char32_t{0x20AC});
+  const auto lead = CodePageRecoder(932, 54936).FirstInexact("a\x81");
+  ASSERT_TRUE(lead.has_value());
+  EXPECT_EQ(lead->offset, 1u);
+  EXPECT_EQ(lead->code_point, platform::kNotACharacter);
+  EXPECT_FALSE(CodePageRecoder(932, 54936).FirstInexact("a\x82\xA0").has_value());
 }
 
 // The state carries over: a set switched on in one call stays on in the next.
