@@ -14,7 +14,8 @@ LineRecoder::LineRecoder(TextWriter& result, const platform::CodePageRecoder& re
     : result_(result),
       recoder_(recoder),
       strict_(strict),
-      recoded_(platform::CodePageRecoder::kMaxBytesPerByte * kPieceBytes) {}
+      recoded_(platform::CodePageRecoder::kMaxBytesPerByte * kPieceBytes +
+               platform::CodePageRecoder::kMaxEndLineBytes) {}
 
 void LineRecoder::BeginLine() {
   ++line_;
@@ -35,11 +36,13 @@ bool LineRecoder::CopyStretch(TextReader& source) {
 void LineRecoder::EndLine() {
   std::string_view rest = waiting_;
   while (!rest.empty()) {
-    std::size_t length = recoder_.FirstCharacterLength(rest);
+    std::size_t length = recoder_.FirstCharacterLength(rest, state_);
     RecodeWhole(rest.substr(0, length));
     rest.remove_prefix(length);
   }
   waiting_.clear();
+  std::size_t count = recoder_.EndLine(state_, recoded_.data());
+  if (count > 0) result_.Write({recoded_.data(), count});
   result_.EndLine();
 }
 
@@ -49,7 +52,7 @@ void LineRecoder::Write(std::string_view stretch) {
   CompleteWaiting(stretch);
   while (!stretch.empty()) {
     std::string_view piece = stretch.substr(0, kPieceBytes);
-    std::size_t whole = recoder_.WholeCharacters(piece);
+    std::size_t whole = recoder_.WholeCharacters(piece, state_);
     RecodeWhole(piece.substr(0, whole));
     if (whole < piece.size() && piece.size() == stretch.size()) {
       waiting_.assign(piece.substr(whole));
@@ -65,7 +68,7 @@ void LineRecoder::CompleteWaiting(std::string_view& stretch) {
   while (!waiting_.empty() && !stretch.empty()) {
     waiting_ += stretch.front();
     stretch.remove_prefix(1);
-    std::size_t whole = recoder_.WholeCharacters(waiting_);
+    std::size_t whole = recoder_.WholeCharacters(waiting_, state_);
     if (whole == 0) continue;
     std::string completed = waiting_.substr(0, whole);
     waiting_.erase(0, whole);
@@ -76,17 +79,17 @@ void LineRecoder::CompleteWaiting(std::string_view& stretch) {
 void LineRecoder::RecodeWhole(std::string_view text) {
   if (text.empty()) return;
   if (strict_) CheckExact(text);
-  std::size_t count = recoder_.Recode(text, recoded_.data());
+  std::size_t count = recoder_.Recode(text, recoded_.data(), state_);
   result_.Write({recoded_.data(), count});
 }
 
 void LineRecoder::CheckExact(std::string_view text) {
-  if (auto inexact = recoder_.FirstInexact(text)) {
+  if (auto inexact = recoder_.FirstInexact(text, state_)) {
     std::uint64_t column =
-        characters_before_ + recoder_.CountCharacters(text.substr(0, inexact->offset)) + 1;
+        characters_before_ + recoder_.CountCharacters(text.substr(0, inexact->offset), state_) + 1;
     throw InexactCharacterError(line_, column, *inexact,
                                 text.substr(inexact->offset, inexact->length), recoder_.FromPage(),
                                 recoder_.ToPage());
   }
-  characters_before_ += recoder_.CountCharacters(text);
+  characters_before_ += recoder_.CountCharacters(text, state_);
 }

@@ -35,6 +35,9 @@ class LineRecoder {
   bool strict_;
   // The start of a character cut short by the end of the last stretch.
   std::string waiting_;
+  // The character sets a stateful page has switched on, carried from one
+  // stretch and line to the next.
+  platform::ShiftState state_;
   std::vector<char> recoded_;
   // Where the line is, for strict mode's message.
   std::uint64_t line_ = 0;

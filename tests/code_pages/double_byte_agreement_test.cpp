@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kDoubleBytePages[] = {932, 936, 949, 950};
+constexpr unsigned kDoubleBytePages[] = {932, 936, 949, 950, 1361, 20932};
 
 // Our decoding of a whole text, character by character.
 std::u16string TableToUtf16(const platform::DoubleBytePage& page, std::string_view text) {
@@ -131,8 +131,9 @@ std::string EveryValidPair(const platform::DoubleBytePage& page) {
 
 std::vector<unsigned> TargetPages() {
   std::vector<unsigned> pages;
-  for (const platform::RecodableCodePage& page : platform::RecodableCodePages())
-    pages.push_back(page.number);
+  for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
+    if (!platform::IsOwnCodecPage(page.number)) pages.push_back(page.number);
+  }
   return pages;
 }
 

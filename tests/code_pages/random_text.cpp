@@ -47,7 +47,10 @@ std::string Encoded(char32_t code_point) {
 // (most of the pairs tried are characters).
 char32_t CharacterOfSomePage(std::mt19937& random) {
   const auto pages = platform::RecodableCodePages();
-  const unsigned page = pages[Pick(random, 0, static_cast<unsigned>(pages.size()) - 2)].number;
+  unsigned page = platform::kUtf8CodePage;
+  while (page == platform::kUtf8CodePage || platform::IsOwnCodecPage(page)) {
+    page = pages[Pick(random, 0, static_cast<unsigned>(pages.size()) - 1)].number;
+  }
   if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page)) {
     const char pair[2] = {static_cast<char>(Pick(random, 0x81, 0xFC)),
                           static_cast<char>(Pick(random, 0x40, 0xFC))};

@@ -20,7 +20,8 @@ using platform::kUtf8CodePage;
 std::vector<unsigned> SingleBytePages() {
   std::vector<unsigned> pages;
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    if (page.number != kUtf8CodePage && !platform::IsDoubleBytePage(page.number)) {
+    if (page.number != kUtf8CodePage && !platform::IsDoubleBytePage(page.number) &&
+        !platform::IsOwnCodecPage(page.number)) {
       pages.push_back(page.number);
     }
   }

@@ -167,7 +167,7 @@ TEST(ConvertCommand, ListedCodePagesAreTheAcceptedOnes) {
 
 TEST(ConvertCommand, PagesItCannotUseAreUsageErrors) {
   const std::vector<std::vector<std::string>> kCases = {
-      {"--oem-code-page", "1361", "a"},     // a double-byte page Windows has, not offered
+      {"--oem-code-page", "10001", "a"},    // a double-byte page Windows has, not offered
       {"--ansi-code-page", "858", "a"},     // unknown to Windows' tables
       {"--oem-code-page=cyrillic", "a"},    // not a number
       {"--ansi-code-page", "-1", "a"},      //
@@ -340,7 +340,7 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"--to", "auto", "a"},
                                              {"--ansi-to-oem", "--oem-code-page", "auto", "a"},
-                                             {"--from", "euc-jp", "a"},
+                                             {"--from", "iso-2022-kr", "a"},
                                              {"--from", "866", "--oem-code-page", "437", "a"},
                                              {"-f"}}) {
     EXPECT_EQ(ParseCommandLine(wrong).action, CommandAction::kUsageError) << wrong.front();

@@ -3,7 +3,9 @@
 // to turn into the Linux layer's recoding tables.
 //
 // usage: dump-recoding-tables                the single-byte pages
-//        dump-recoding-tables --double-byte  the double-byte pages (932, 936, 949, 950)
+//        dump-recoding-tables --double-byte  the double-byte pages (932, 936, 949, 950,
+//                                            1361, 20932)
+// The pages of the recoder's own codecs are left out: Windows does not convert them alike.
 //
 // Output, for each single-byte page:
 //   "PAGE <page> DEFAULT <byte>"
@@ -228,7 +230,7 @@ int main(int argc, char** argv) {
   const bool double_byte = argc > 1 && std::strcmp(argv[1], "--double-byte") == 0;
   bool agrees = true;
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    if (page.number == platform::kUtf8CodePage) continue;
+    if (page.number == platform::kUtf8CodePage || platform::IsOwnCodecPage(page.number)) continue;
     if (IsDoubleBytePage(page.number) != double_byte) continue;
     agrees = (double_byte ? DumpDoubleBytePage(page.number) : DumpPage(page.number)) && agrees;
   }

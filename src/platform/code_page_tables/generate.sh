@@ -2,7 +2,9 @@
 # Regenerates code_page_tables.inc, locale_code_pages.inc, recoding_tables.inc and
 # double_byte_tables.inc from what Windows' own calls do, as Wine 8.0 (64-bit) implements them: the
 # Linux build has no OemToCharBuffA, MultiByteToWideChar or WideCharToMultiByte,
-# so it translates with these tables instead.
+# so it translates with these tables instead. The pages of the recoder's own codecs
+# (GB18030, EUC-JP, ISO-2022-JP, UTF-16, UTF-32) are not read off Wine: their tables
+# come from generate-own-codec-tables.py.
 #
 # usage: src/platform/code_page_tables/generate.sh   (from anywhere; needs the win64 preset
 #        configured and /usr/lib/wine/wine64)
@@ -128,7 +130,8 @@ pairs=(
     END { printf "constexpr SingleBytePage kSingleBytePages[] = {\n%s};\n", pages }'
 } >"$here/recoding_tables.inc.new"
 
-# The double-byte pages: each byte, each lead and trail byte and each UTF-16 unit.
+# The double-byte pages (932, 936, 949, 950, 1361, 20932): each byte, each lead and
+# trail byte and each UTF-16 unit.
 "$wine" "$dump_recoding" --double-byte | tr -d '\r' |
   python3 "$here/generate-double-byte-tables.py" >"$here/double_byte_tables.inc.new"
 

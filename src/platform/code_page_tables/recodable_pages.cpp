@@ -42,8 +42,27 @@ constexpr RecodableCodePage kRecodablePages[] = {
     {1255, "Hebrew (Windows)", "cp1255 windows-1255"},
     {1256, "Arabic (Windows)", "cp1256 windows-1256"},
     {1257, "Baltic (Windows)", "cp1257 windows-1257"},
+    {1200, "Unicode (UTF-16 LE)", "utf-16 utf-16le ucs-2 ucs-2le unicode"},
+    {1201, "Unicode (UTF-16 BE)", "utf-16be ucs-2be unicodefffe"},
     {1258, "Vietnamese (Windows)", "cp1258 windows-1258"},
+    {1361, "Korean (Johab)", "johab cp1361"},
+    {10000, "Western European (Mac)", "macintosh macroman x-mac-roman"},
+    {10004, "Arabic (Mac)", "x-mac-arabic macarabic"},
+    {10005, "Hebrew (Mac)", "x-mac-hebrew machebrew"},
+    {10006, "Greek (Mac)", "x-mac-greek macgreek"},
+    {10007, "Cyrillic (Mac)", "x-mac-cyrillic maccyrillic"},
+    {10010, "Romanian (Mac)", "x-mac-romanian macromanian"},
+    {10017, "Ukrainian (Mac)", "x-mac-ukrainian macukrainian"},
+    {10021, "Thai (Mac)", "x-mac-thai macthai"},
+    {10029, "Central European (Mac)", "x-mac-ce maccentraleurope maclatin2"},
+    {10079, "Icelandic (Mac)", "x-mac-icelandic maciceland macicelandic"},
+    {10081, "Turkish (Mac)", "x-mac-turkish macturkish"},
+    {10082, "Croatian (Mac)", "x-mac-croatian maccroatian"},
+    {12000, "Unicode (UTF-32 LE)", "utf-32 utf-32le ucs-4le"},
+    {12001, "Unicode (UTF-32 BE)", "utf-32be ucs-4be"},
+    {20127, "US-ASCII", "us-ascii ascii ansi_x3.4-1968 iso646-us"},
     {20866, "Cyrillic (KOI8-R)", "koi8-r"},
+    {20932, "Japanese (JIS 0208-1990, EUC)", "cp20932 euc-jp-ms-0208"},
     {21866, "Cyrillic (KOI8-U)", "koi8-u"},
     {28591, "Western European (ISO)", "iso-8859-1 latin1"},
     {28592, "Central European (ISO)", "iso-8859-2 latin2"},
@@ -56,15 +75,24 @@ constexpr RecodableCodePage kRecodablePages[] = {
     {28599, "Turkish (ISO)", "iso-8859-9 latin5"},
     {28603, "Estonian (ISO)", "iso-8859-13 latin7"},
     {28605, "Latin 9 (ISO)", "iso-8859-15 latin9"},
+    {50220, "Japanese (JIS)", "iso-2022-jp cp50220 csiso2022jp jis"},
+    {50221, "Japanese (JIS-Allow 1 byte Kana)", "cp50221 csiso2022jp-kana"},
+    {50222, "Japanese (JIS-Allow 1 byte Kana - SO/SI)", "cp50222 iso-2022-jp-so"},
+    {51932, "Japanese (EUC)", "euc-jp cp51932 eucjp ujis"},
+    {54936, "Chinese Simplified (GB18030)", "gb18030 cp54936"},
     {kUtf8CodePage, "Unicode (UTF-8)", "utf-8"},
 };
 
+// As Windows' GetCPInfo gives them; a range repeated stands for none more.
 constexpr LeadByteRanges kLeadByteRanges[] = {
-    {932, {0x81, 0xE0}, {0x9F, 0xFC}},
-    {936, {0x81, 0x81}, {0xFE, 0xFE}},
-    {949, {0x81, 0x81}, {0xFE, 0xFE}},
-    {950, {0x81, 0x81}, {0xFE, 0xFE}},
+    {932, {0x81, 0xE0, 0xE0}, {0x9F, 0xFC, 0xFC}},  {936, {0x81, 0x81, 0x81}, {0xFE, 0xFE, 0xFE}},
+    {949, {0x81, 0x81, 0x81}, {0xFE, 0xFE, 0xFE}},  {950, {0x81, 0x81, 0x81}, {0xFE, 0xFE, 0xFE}},
+    {1361, {0x84, 0xD8, 0xE0}, {0xD3, 0xDE, 0xF9}}, {20932, {0x8E, 0xA1, 0xA1}, {0x8E, 0xFE, 0xFE}},
 };
+
+// The pages Windows' conversion calls do not take, or Wine's do not: the
+// recoder's own codecs recode them, the same in every build.
+constexpr unsigned kOwnCodecPages[] = {1200, 1201, 12000, 12001, 50220, 50221, 50222, 51932, 54936};
 
 }  // namespace
 
@@ -78,6 +106,11 @@ const LeadByteRanges* LeadByteRangesOf(unsigned page) {
 }
 
 bool IsDoubleBytePage(unsigned page) { return LeadByteRangesOf(page) != nullptr; }
+
+bool IsOwnCodecPage(unsigned page) {
+  return std::find(std::begin(kOwnCodecPages), std::end(kOwnCodecPages), page) !=
+         std::end(kOwnCodecPages);
+}
 
 namespace {
 

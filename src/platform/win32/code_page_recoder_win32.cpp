@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/code_page_recoder.h"
+#include "platform/code_page_recoder_own.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -123,11 +124,12 @@ CodePageRecoder::CodePageRecoder(unsigned from_page, unsigned to_page)
     : from_page_(from_page),
       to_page_(to_page),
       from_leads_(LeadByteRangesOf(from_page)),
-      pages_(std::make_unique<Pages>()) {}
+      pages_(std::make_unique<Pages>()),
+      own_(OwnPagesFor(from_page, to_page)) {}
 
 CodePageRecoder::~CodePageRecoder() = default;
 
-std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
+std::size_t CodePageRecoder::SystemRecode(std::string_view text, char* out) const {
   WideBuffer wide;
   std::size_t written = 0;
   while (!text.empty()) {
@@ -142,7 +144,7 @@ std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
 
 // The common case, all exact, costs a few calls a piece; the character that
 // is not is then sought one character at a time.
-std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
+std::optional<InexactCharacter> CodePageRecoder::SystemFirstInexact(std::string_view text) const {
   for (std::size_t offset = 0; offset < text.size();) {
     std::string_view piece = NextPiece(*this, text.substr(offset));
     if (!PieceIsExact(from_page_, to_page_, piece)) {
