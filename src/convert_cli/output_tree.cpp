@@ -8,15 +8,17 @@
 namespace {
 
 // The folder names of `below`, a path below the output folder whose last
-// name is the file's.
+// name is the file's, from the top down.
 std::vector<std::string> FolderNames(std::string_view below) {
   std::vector<std::string> names;
-  for (std::size_t start = 0;;) {
-    const std::size_t name_start = platform::FileNameStart(below.substr(start));
-    if (name_start == 0) return names;
-    names.emplace_back(below.substr(start, name_start - 1));
-    start += name_start;
+  std::string_view rest = below.substr(0, platform::FileNameStart(below));
+  while (!rest.empty()) {
+    rest.remove_suffix(1);  // the delimiter
+    const std::size_t start = platform::FileNameStart(rest);
+    names.insert(names.begin(), std::string(rest.substr(start)));
+    rest = rest.substr(0, start);
   }
+  return names;
 }
 
 }  // namespace

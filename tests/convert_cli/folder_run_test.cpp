@@ -248,10 +248,13 @@ TEST(OutputFolder, MirrorsTheFoldersWalked) {
   TempFolder folder;
   const std::string root = MakeTree(folder);
   const std::string out = In(root, "converted");
+  fs::create_directories(fs::path(root) / "sub" / "deeper");
+  WriteFileBytes((fs::path(root) / "sub" / "deeper" / "d.txt").string(), "dee\n");
   Outcome outcome = RunCommand({"-r", "--output-dir", out, root});
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   EXPECT_EQ(ReadFileBytes(In(out, "a.txt")), "ay\r\n");
   EXPECT_EQ(ReadFileBytes(In(out, (fs::path("sub") / "c.txt").string())), "sea\r\n");
+  EXPECT_EQ(ReadFileBytes(In(out, (fs::path("sub") / "deeper" / "d.txt").string())), "dee\r\n");
   EXPECT_EQ(ReadFileBytes(In(out, "ANSI_z.txt")), "an earlier result\r\n");
   EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
 
