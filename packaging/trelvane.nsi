@@ -23,7 +23,10 @@
 ;   /S               silent
 ;   /ALLUSERS        for everyone, in Program Files; needs an elevated
 ;                    administrator
-;   /NOPATH          leave the PATH alone, whatever was chosen last time
+;   /NOPATH          leave trelvane-convert off the PATH, whatever was chosen
+;                    last time
+;   /PATH            put trelvane-convert on the PATH, whatever was chosen last
+;                    time
 ;   /ALLOWDOWNGRADE  install over a newer version
 ;   /D=FOLDER        install there (last, unquoted, as with every NSIS
 ;                    installer); where Trelvane is installed elsewhere, it
@@ -851,6 +854,11 @@ Function .onInit
   ReadRegStr $PreviousFolder SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   Call RestoreChoices
   ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/PATH" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SectionPath}
+  ${EndIf}
   ClearErrors
   ${GetOptions} $R0 "/NOPATH" $R1
   ${IfNot} ${Errors}

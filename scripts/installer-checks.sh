@@ -15,7 +15,8 @@
 #     uninstall, and neither changes anything;
 #   - an older installer does not replace a newer install (exit code 1638)
 #     unless told to with /ALLOWDOWNGRADE;
-#   - the PATH opt-out (/NOPATH) is remembered by the next install;
+#   - the PATH opt-out (/NOPATH) is remembered by the next install, until
+#     /PATH;
 #   - uninstalling leaves nothing behind, once Windows has restarted (which
 #     deletes the uninstaller's copy of itself in %TEMP%);
 # and what a user sees: the licence, the 256 px icon, and one version
@@ -410,7 +411,7 @@ check_downgrade() {
 }
 
 # /NOPATH takes the entry off, and the next install, with no switch,
-# remembers that choice.
+# remembers that choice; /PATH puts it back.
 check_path_choice_remembered() {
   local installer=$1 version=$2 folder=$local_app_data'\Programs\Trelvane'
   install_silently "$installer" /NOPATH
@@ -419,6 +420,8 @@ check_path_choice_remembered() {
   install_silently "$installer"
   check_path_value "$user_environment" "$user_path"
   check_found_on_path ""
+  install_silently "$installer" /PATH
+  check_installed_per_user "$folder" "$version"
   uninstall_silently "$user_entry"
   check_nothing_left
 }
