@@ -84,6 +84,7 @@ AllowSkipFiles off
 !define GPTR 0x40
 !define CSTR_EQUAL 2
 !define SEMICOLON 59
+!define PERCENT 37
 
 Name "Trelvane"
 Caption "Trelvane ${TRELVANE_VERSION} Setup"
@@ -227,7 +228,7 @@ FunctionEnd
 
 ; Replaces the folder on the stack by the first of Trelvane's programs that
 ; runs from it, or by "" when none does. trelvane-convert.exe is looked for
-; beside the window too, where versions before 1.00 kept it.
+; beside the window too, where earlier installers put it.
 !macro CHECK_PROGRAM UN FILE
   ${If} $1 == ""
     Push "${FILE}"
@@ -452,33 +453,54 @@ Function ${UN}WritePath
 FunctionEnd
 
 ; Takes the entry on the stack off the PATH, wherever it is.
+;
+; Earlier installers recorded nothing but the entry, deleted every value
+; they left empty, and wrote the PATH back as REG_SZ whatever its type had
+; been, so that the %VARIABLES% in it were no longer expanded: a REG_SZ PATH
+; that they changed and that names a variable was REG_EXPAND_SZ, and is
+; given that type back.
 Function ${UN}RemoveFromPath
   Exch $0
-  Push $1
+  Push $1 ; 1 once the value needs writing
+  Push $2 ; 1 when the value goes once empty
+  Push $3
+  StrCpy $1 0
+  ClearErrors
+  ReadRegDWORD $2 SHCTX "${UNINSTALL_KEY}" "PathValueMade"
+  ${If} ${Errors}
+    StrCpy $2 ""
+  ${EndIf}
   Push $0
   Call ${UN}OpenPath
   ${If} $PathType > 0
-    StrCpy $1 0
+    ${If} $2 == ""
+      StrCpy $2 1
+      System::Call 'shlwapi::StrChrW(p $PathBuffer, i ${PERCENT}) p .r3'
+      ${If} $PathType = ${REG_SZ}
+      ${AndIf} $3 P<> 0
+        DetailPrint "Giving the PATH back its type REG_EXPAND_SZ, which an earlier installer took"
+        StrCpy $PathType ${REG_EXPAND_SZ}
+        StrCpy $1 1
+      ${EndIf}
+    ${EndIf}
     ${Do}
       Push $0
       Call ${UN}FindPathEntry
       ${IfThen} $EntryAt P= 0 ${|} ${ExitDo} ${|}
       Call ${UN}CutPathEntry
+      DetailPrint "Taking $0 off the PATH"
       StrCpy $1 1
     ${Loop}
     ${If} $1 = 1
-      DetailPrint "Taking $0 off the PATH"
-      ; Earlier versions recorded nothing, and made every value they left empty.
-      ClearErrors
-      ReadRegDWORD $1 SHCTX "${UNINSTALL_KEY}" "PathValueMade"
-      ${IfThen} ${Errors} ${|} StrCpy $1 1 ${|}
-      Push $1
+      Push $2
       Call ${UN}WritePath
     ${EndIf}
   ${ElseIf} $PathType = -1
     DetailPrint "The PATH cannot be read here: take $0 off it yourself."
   ${EndIf}
   Call ${UN}ClosePath
+  Pop $3
+  Pop $2
   Pop $1
   Pop $0
 FunctionEnd
@@ -688,7 +710,7 @@ Section "Trelvane (required)" SectionProgram
   SetOutPath "$INSTDIR\bin"
   File "${FILES}/trelvane-convert.exe"
   SetOutPath $INSTDIR
-  ; Versions before 1.00 kept it beside the window.
+  ; Earlier installers put it beside the window.
   Delete "$INSTDIR\trelvane-convert.exe"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -831,7 +853,7 @@ Function RestoreChoices
   !insertmacro RESTORE_CHOICE ${SectionStartMenu} "ChoseStartMenu"
   !insertmacro RESTORE_CHOICE ${SectionSendTo} "ChoseSendTo"
   !insertmacro RESTORE_CHOICE ${SectionOpenWith} "ChoseOpenWith"
-  ; Versions before 1.00 remembered nothing, but recorded the PATH entry
+  ; Earlier installers remembered nothing, but recorded the PATH entry
   ; they made.
   ClearErrors
   ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "ChosePath"

@@ -9,6 +9,8 @@
 #     after an install and after an uninstall, a new command prompt still
 #     finds the user's tool and Windows' own programs, and finds nothing of
 #     Trelvane's but trelvane-convert;
+#   - an update over the earlier installer's install gives the PATH back the
+#     type that installer took from it;
 #   - a reinstall into another folder leaves one copy, and the old folder's
 #     uninstaller cannot touch the new install;
 #   - a running window stops a silent update (exit code 32) and a silent
@@ -372,6 +374,30 @@ check_first_install() {
   check_nothing_left
 }
 
+# An install over one of the earlier installer, set up as it left the
+# folder and the registry: trelvane-convert.exe beside the window, the whole
+# folder on the PATH, and the PATH written back as REG_SZ, so that the user's
+# %USERPROFILE%\bin was no longer found. The update gives the PATH its type
+# back and puts only bin on it.
+check_over_earlier_installer() {
+  local installer=$1 version=$2 folder=$local_app_data'\Programs\Trelvane' file value
+  say "setting up the install the earlier installer left"
+  mkdir -p "$(unix_path "$folder")"
+  for file in trelvane.exe trelvane-convert.exe README.txt; do
+    cp "$(dirname "$license")/$file" "$(unix_path "$folder\\$file")"
+  done
+  run_windows reg add "$user_environment" /v Path /t REG_SZ /d "%USERPROFILE%\\bin;$folder" /f >/dev/null
+  for value in "DisplayName=Trelvane" "DisplayVersion=1.0" "InstallLocation=$folder" "PathEntry=$folder"; do
+    run_windows reg add "$user_entry" /v "${value%%=*}" /d "${value#*=}" /f >/dev/null
+  done
+  found_on_path | grep -qx 'mine.cmd=' || fail "the earlier installer's REG_SZ PATH still finds the user's tool"
+  install_silently "$installer"
+  check_installed_per_user "$folder" "$version"
+  check_found_on_path "$folder\\bin"
+  uninstall_silently "$user_entry"
+  check_nothing_left
+}
+
 # While the window runs, a silent update and a silent uninstall stop with
 # exit code 32 and change nothing; once it is closed, the update goes
 # through. The uninstaller is run in its folder (_?=), as scripts run it to
@@ -477,6 +503,7 @@ check_installer() {
   local installer=$1 version=$2 next=$3 next_version=$4
   make_fresh_prefix
   check_first_install "$installer" "$version"
+  check_over_earlier_installer "$installer" "$version"
   check_running_window "$installer" "$version" "$next" "$next_version"
   check_downgrade "$installer" "$version" "$next_version"
   check_path_choice_remembered "$installer" "$version"
