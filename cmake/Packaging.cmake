@@ -1,8 +1,8 @@
 # The packages a user installs, made by CPack: on Linux a .deb and an .rpm
 # with both programs, the menu entry, its icons, the manual pages and the
-# copyright; on Windows a zip of both programs and a README, whose files the
-# installer (packaging/trelvane.nsi, made by makensis) installs. scripts/package
-# makes them all.
+# copyright; on Windows a zip of both programs, a README and the licence,
+# whose files the installer (packaging/trelvane.nsi, made by makensis)
+# installs. scripts/package makes them all.
 include(GNUInstallDirs)
 
 set(TRELVANE_CONTACT "Trelvane maintainers <maintainers@trelvane.example>")
@@ -69,6 +69,32 @@ macro(trelvane_rpm_settings)
   endforeach()
 endmacro()
 
+# LICENSE.txt of the zip and the installer: the terms that packaging/copyright
+# states, the one place they are written, under the address they send the
+# reader to, with CR LF line ends for Notepad. In the copyright file the terms
+# are the "License:" field's continuation lines, each indented by a space, a
+# lone "." standing for an empty line.
+function(trelvane_make_license_text output)
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/copyright copyright)
+  string(REGEX MATCH "\nUpstream-Contact: ([^\n]*)" found "${copyright}")
+  set(contact "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\nSource: ([^\n]*)" found "${copyright}")
+  set(source "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\nLicense: [^\n]*\n(( [^\n]*\n)+)" found "${copyright}")
+  set(terms "${CMAKE_MATCH_1}")
+  if(contact STREQUAL "" OR terms STREQUAL "")
+    message(FATAL_ERROR "packaging/copyright names no Upstream-Contact or no License terms")
+  endif()
+  string(REGEX REPLACE "(^|\n) \\.\n" "\\1\n" terms "${terms}")
+  string(REGEX REPLACE "(^|\n) " "\\1" terms "${terms}")
+  set(text "Trelvane\n${contact}\n${source}\n\n${terms}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  # Written only when it changes, so that nothing is packaged again for nothing.
+  file(WRITE ${output}.new "${text}")
+  configure_file(${output}.new ${output} COPYONLY)
+  file(REMOVE ${output}.new)
+endfunction()
+
 set(CPACK_PACKAGE_NAME trelvane)
 set(CPACK_PACKAGE_VENDOR "Trelvane maintainers")
 set(CPACK_PACKAGE_CONTACT ${TRELVANE_CONTACT})
@@ -100,10 +126,9 @@ if(WIN32)
   # Notepad of older Windows shows only CR LF line ends.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
     ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
-  # What the installer's script takes from the project; Windows wants four
-  # numbers in an installer's version.
-  set(TRELVANE_INSTALLER_VERSION_NUMBERS ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+  trelvane_make_license_text(${CMAKE_BINARY_DIR}/LICENSE.txt)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  # What the installer's script takes from the project.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/installer.nsh.in
     ${CMAKE_BINARY_DIR}/installer.nsh @ONLY)
 else()

@@ -1,6 +1,7 @@
-# Windows programs carry their icon and version as resources, which Explorer
-# shows in a program's Properties. Both programs' resource scripts include
-# trelvane_version.h, made here from the project's version.
+# Windows programs carry their icon, manifest and version as resources, which
+# Windows and Explorer read. Both programs' resource scripts include
+# trelvane_version.h and their manifest, made here from the project's version
+# (cmake/Version.cmake).
 if(NOT WIN32)
   return()
 endif()
@@ -9,28 +10,21 @@ enable_language(RC)
 set(TRELVANE_RESOURCES ${PROJECT_SOURCE_DIR}/src/trelvane/resources)
 set(TRELVANE_RESOURCES_BINARY_DIR ${CMAKE_BINARY_DIR}/resources)
 
-# 1.0 is 1, 0, 0, 0 in the binary version, and "1.00" in words, as the
-# programs print it.
-set(patch 0)
-if(NOT PROJECT_VERSION_PATCH STREQUAL "")
-  set(patch ${PROJECT_VERSION_PATCH})
-endif()
-set(TRELVANE_VERSION_NUMBERS "${PROJECT_VERSION_MAJOR}, ${PROJECT_VERSION_MINOR}, ${patch}, 0")
-set(minor ${PROJECT_VERSION_MINOR})
-if(minor LESS 10)
-  set(minor 0${minor})
-endif()
-set(TRELVANE_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${minor}")
 configure_file(${TRELVANE_RESOURCES}/trelvane_version.h.in
   ${TRELVANE_RESOURCES_BINARY_DIR}/trelvane_version.h @ONLY)
+foreach(program trelvane trelvane-convert)
+  configure_file(${TRELVANE_RESOURCES}/${program}.manifest.in
+    ${TRELVANE_RESOURCES_BINARY_DIR}/${program}.manifest @ONLY)
+endforeach()
 
-# Adds a resource script to a program. windres finds the icon, the manifest
+# Adds a resource script to a program. windres finds the icon, the manifests
 # and the version header through the include path, and does not see them
 # change on its own.
 function(trelvane_add_windows_resources target script)
   get_filename_component(script ${script} ABSOLUTE)
+  set(made ${TRELVANE_RESOURCES_BINARY_DIR})
   set_source_files_properties(${script} TARGET_DIRECTORY ${target} PROPERTIES
-    INCLUDE_DIRECTORIES "${TRELVANE_RESOURCES};${TRELVANE_RESOURCES_BINARY_DIR}"
-    OBJECT_DEPENDS "${TRELVANE_RESOURCES}/trelvane.ico;${TRELVANE_RESOURCES}/trelvane.manifest;${TRELVANE_RESOURCES_BINARY_DIR}/trelvane_version.h")
+    INCLUDE_DIRECTORIES "${TRELVANE_RESOURCES};${made}"
+    OBJECT_DEPENDS "${TRELVANE_RESOURCES}/trelvane.ico;${made}/trelvane.manifest;${made}/trelvane-convert.manifest;${made}/trelvane_version.h")
   target_sources(${target} PRIVATE ${script})
 endfunction()

@@ -80,7 +80,7 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
       out << kUsageText;
       return kExitSuccess;
     case CommandAction::kVersion:
-      out << kProgramName << " 1.00\n";
+      out << kProgramName << " " TRELVANE_VERSION_TEXT "\n";
       return kExitSuccess;
     case CommandAction::kCodePages: {
       platform::CodePagePair pages = PagesInEffect(command);

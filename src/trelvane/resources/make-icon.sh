@@ -1,17 +1,15 @@
 #!/bin/sh
-# Draws trelvane.ico with ImageMagick: two overlapping pages, "O" for the OEM
-# text behind and "A" for the ANSI text in front.
-# The icon is committed; run this again only to change the drawing.
+# Makes trelvane.ico with ImageMagick from the drawing the Linux menu entry
+# shows (../linux/trelvane.svg, drawn at each size by
+# ../linux/make-png-icons.sh), so that the program looks the same on both
+# systems: 16, 24 and 32 px for lists and title bars, 48 px for Explorer's
+# icon views, 256 px (kept as PNG inside the icon) for its large ones.
+# The icon is committed; run this again only after changing the drawing.
 set -e
 cd "$(dirname "$0")"
-draw() {
-  convert -size 64x64 xc:none -stroke '#404040' -strokewidth 2 \
-    -fill '#d8e4f0' -draw 'polygon 4,3 30,3 38,11 38,46 4,46' \
-    -fill '#fffbe0' -draw 'polygon 24,17 50,17 59,26 59,61 24,61' \
-    -stroke none -fill '#1f4e8c' -font DejaVu-Sans-Bold -pointsize 22 -draw "text 9,34 'O'" \
-    -fill '#a0301e' -draw "text 32,50 'A'" \
-    -resize "$1x$1" "page$1.png"
-}
-for size in 16 32 48; do draw $size; done
-convert page16.png page32.png page48.png trelvane.ico
-rm page16.png page32.png page48.png
+pages=
+for size in 16 24 32 48 256; do
+  pages="$pages ../linux/hicolor/${size}x${size}/apps/trelvane.png"
+done
+# shellcheck disable=SC2086 # one argument per size
+convert $pages trelvane.ico
