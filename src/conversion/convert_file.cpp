@@ -6,6 +6,7 @@
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "conversion/text_writer.h"
+#include "platform/path.h"
 
 namespace {
 

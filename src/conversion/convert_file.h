@@ -9,7 +9,8 @@
 #include "conversion/text_block.h"
 #include "conversion/text_reader.h"
 
-// The longest path the window's text files hold.
+// The longest path the window's text files hold, as the system counts it
+// (UTF-16 units on Windows, bytes on Linux).
 inline constexpr std::size_t kMaxTextFilePathLength = 259;
 
 // How a conversion goes where it differs from the window's.

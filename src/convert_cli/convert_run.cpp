@@ -120,7 +120,7 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
     return UsageError(error, err);
   }
-  RunReport report(out, err, err_is_terminal, KnownFileCount(command));
+  RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
   OutputTree output;
   try {
     if (!command.output_folder.empty()) output.Open(command.output_folder);
@@ -130,6 +130,6 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
   }
   Run run(command, options, output, report);
   WalkArguments(command.files, RulesFor(command, output), run);
-  report.Finish(command.dry_run);
+  report.Finish();
   return report.ExitCode();
 }

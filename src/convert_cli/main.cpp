@@ -1,18 +1,22 @@
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "convert_cli/convert_command.h"
-#include "convert_cli/standard_error_buffer.h"
+#include "convert_cli/standard_stream_buffer.h"
+#include "platform/arguments.h"
 #include "platform/console.h"
 #include "platform/replacement.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments =
+      platform::ProgramArguments(argc, argv, platform::Wildcards::kExpanded);
   platform::DeleteUnfinishedFilesOnInterrupt();
-  StandardErrorBuffer err_buffer;
-  std::ostream err(&err_buffer);
-  int exit_code = RunConvertCommand(arguments, std::cout, err, platform::StandardErrorIsTerminal());
+  StandardStreamBuffer out_buffer(platform::WriteStandardOutput);
+  StandardStreamBuffer err_buffer(platform::WriteStandardError);
+  std::ostream out(&out_buffer), err(&err_buffer);
+  int exit_code = RunConvertCommand(arguments, out, err, platform::StandardErrorIsTerminal());
+  out.flush();
   err.flush();
   return exit_code;
 }

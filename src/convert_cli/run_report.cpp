@@ -29,8 +29,12 @@ std::string FailureMessage(std::exception_ptr failure, std::string& file) {
 }  // namespace
 
 RunReport::RunReport(std::ostream& out, std::ostream& err, bool err_is_terminal,
-                     std::optional<int> file_count)
-    : out_(out), err_(err), on_terminal_(err_is_terminal), file_count_(file_count) {}
+                     std::optional<int> file_count, bool dry_run)
+    : out_(out),
+      err_(err),
+      on_terminal_(err_is_terminal),
+      file_count_(file_count),
+      dry_run_(dry_run) {}
 
 void RunReport::StartFile(const std::string& path, bool named) {
   path_ = path;
@@ -41,7 +45,7 @@ void RunReport::StartFile(const std::string& path, bool named) {
 // Numbered as the window numbers them, out of the files given where the run
 // knows how many there are.
 void RunReport::Converting() {
-  if (!status_due_) return;
+  if (!status_due_ || dry_run_) return;
   status_due_ = false;
   ++numbered_;
   SetStatus(file_count_ ? ConvertingStatus(numbered_, *file_count_)
@@ -102,8 +106,8 @@ void RunReport::Failed(const std::string& path, std::exception_ptr failure) {
 
 void RunReport::WouldBecome(const std::string& line) { out_ << line << '\n'; }
 
-void RunReport::Finish(bool dry_run) {
-  if (dry_run) return;
+void RunReport::Finish() {
+  if (dry_run_) return;
   if (failed_ == 0) SetStatus(kWorkCompleteStatus);
   EndStatusLine();
   if (converted_ + skipped_count_ + failed_ + not_started_ > 1) Summary();

@@ -18,9 +18,10 @@
 // share done by rewriting its status line in place; a log gets none of it.
 class RunReport : public FileReport, private ReadProgress {
  public:
-  // `file_count` is the number of files when it is known before the run.
+  // `file_count` is the number of files when it is known before the run; a
+  // dry run converts nothing, and so shows no status lines.
   RunReport(std::ostream& out, std::ostream& err, bool err_is_terminal,
-            std::optional<int> file_count);
+            std::optional<int> file_count, bool dry_run = false);
 
   // The run takes up the file shown as `path`; `named` when the user named
   // it, which gets its status line at once; one found in a folder gets it
@@ -41,7 +42,7 @@ class RunReport : public FileReport, private ReadProgress {
 
   // "Work complete" when nothing failed, and after a run of several files a
   // summary of what was converted, skipped (by reason) and failed.
-  void Finish(bool dry_run);
+  void Finish();
   bool AnyFailed() const { return failed_ != 0; }
   int ExitCode() const;
 
@@ -55,6 +56,7 @@ class RunReport : public FileReport, private ReadProgress {
   std::ostream& err_;
   bool on_terminal_;
   std::optional<int> file_count_;
+  bool dry_run_;
   std::string path_;
   bool status_due_ = false;
   int numbered_ = 0;

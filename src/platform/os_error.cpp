@@ -31,7 +31,7 @@ constexpr Meaning kMeanings[] = {
     {kErrorInsufficientBuffer, "the data do not fit the room given"},
     {kErrorInvalidName, "the file name is not valid"},
     {kErrorAlreadyExists, "the file exists"},
-    {kErrorFilenameTooLong, "the path is longer than 259 bytes"},
+    {kErrorFilenameTooLong, "the path, or a name in it, is too long"},
     {kErrorFileTooLarge, "the file is too large"},
     {kErrorNotAFolder, "it is not a folder"},
     {kErrorStoppedOnSymlink, "a symbolic link stands there"},

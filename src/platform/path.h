@@ -18,6 +18,10 @@ std::string FolderWithoutFinalDelimiter(std::string_view folder);
 // The name need not exist.
 std::string FullPath(std::string_view name);
 
+// How long `path` is as the system counts it: in UTF-16 units on Windows,
+// in bytes on Linux.
+std::size_t PathLength(std::string_view path);
+
 // Whether `path` names an existing folder.
 bool IsFolder(std::string_view path);
 

@@ -1,4 +1,5 @@
 #include "gui/platform_backend.h"
+#include "platform/arguments.h"
 #include "unit1/unit1.h"
 
 // The arguments are the files to start with, as a file manager names them.
@@ -8,7 +9,7 @@ int main(int argc, char** argv) {
   Application = &application;
 
   Application->Initialize();
-  Application->SetParams({argv + 1, argv + argc});
+  Application->SetParams(platform::ProgramArguments(argc, argv, platform::Wildcards::kKept));
   Application->SetTitle("Trelvane");
   Application->CreateForm(Form1);
   Application->Run();

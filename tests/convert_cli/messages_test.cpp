@@ -19,7 +19,7 @@ TEST(MessageWithMeaning, NumbersGetAPlainMeaningAndNamedMessagesStay) {
       {109, "I/O error 109 (the pipe has been closed)."},
       {112, "I/O error 112 (the disk is full)."},
       {123, "I/O error 123 (the file name is not valid)."},
-      {206, "I/O error 206 (the path is longer than 259 bytes)."},
+      {206, "I/O error 206 (the path, or a name in it, is too long)."},
       {4242, "I/O error 4242"},
   };
   for (const auto& c : kCases) EXPECT_EQ(MessageWithMeaning(c.code), c.message) << c.code;

@@ -544,8 +544,112 @@ void CheckFilesGivenToTheWindow(const std::string& program, const std::string& f
   CloseAndCheckExitCode(main);
 }
 
+// The driver's own strings are ANSI, as the folder's path is; a name no
+// ANSI page holds is made and read in UTF-16.
+std::wstring WideAnsi(const std::string& text) {
+  const int count = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(count), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), count);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+void WriteFileWide(const std::wstring& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  const bool ok = file != INVALID_HANDLE_VALUE &&
+                  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!ok || written != bytes.size()) {
+    Fail("could not write a file named in Chinese (error " + std::to_string(GetLastError()) + ")");
+  }
+}
+
+void CheckBytesWide(const std::wstring& path, std::string_view expected) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) Fail("the result named in Chinese was not written");
+  std::string actual(4096, '\0');
+  DWORD read = 0;
+  ::ReadFile(file, actual.data(), static_cast<DWORD>(actual.size()), &read, nullptr);
+  CloseHandle(file);
+  actual.resize(read);
+  if (actual != expected) {
+    Fail("the result named in Chinese differs:\n  expected " + Hex(expected) + "\n  got      " +
+         Hex(actual));
+  }
+  Say("  ok: the result named in Chinese holds the expected " + std::to_string(read) + " bytes");
+}
+
+// Starts the program with one argument in UTF-16, as Explorer does.
+void LaunchWide(const std::string& program, const std::wstring& arg, const std::string& folder) {
+  std::wstring command_line = L"\"" + WideAnsi(program) + L"\" \"" + arg + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(WideAnsi(program).c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, WideAnsi(folder).c_str(), &startup, &g_program)) {
+    Fail("could not start " + program + " (error " + std::to_string(GetLastError()) + ")");
+  }
+  Say("  started with a file named in Chinese (process " + std::to_string(g_program.dwProcessId) +
+      ")");
+}
+
+// Drops one name in UTF-16, as Explorer drops any name.
+void DropWideFile(HWND window, const std::wstring& path) {
+  DROPFILES header = {};
+  header.pFiles = sizeof(DROPFILES);
+  header.fWide = TRUE;
+  std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+  const std::wstring names = path + L'\0' + L'\0';
+  block.append(reinterpret_cast<const char*>(names.data()), names.size() * sizeof(wchar_t));
+  void* remote = VirtualAllocEx(g_program.hProcess, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  if (remote == nullptr ||
+      !WriteProcessMemory(g_program.hProcess, remote, block.data(), block.size(), nullptr)) {
+    Fail("could not put the dropped name into the program's memory");
+  }
+  Say("  drop a name in Chinese on the window");
+  if (!PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0)) {
+    Fail("could not post WM_DROPFILES");
+  }
+}
+
+// A file named in a script the ANSI page cannot hold: the window takes it
+// from its command line and from a drop, and converts it. The text is ASCII,
+// the same in every page.
+void CheckNamesInAnyScript(const std::string& program, const std::string& folder) {
+  const std::wstring name = L"\u6587\u4EF6.txt";  // "文件.txt"
+  const std::wstring source = WideAnsi(folder) + L"\\" + name;
+  const std::wstring result = WideAnsi(folder) + L"\\ANSI_" + name;
+  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    Fail("could not make the work folder " + folder);
+  }
+  WriteFileWide(source, "plain text\nsecond line");
+  DeleteFileW(result.c_str());
+
+  Step("start with a file named in Chinese");
+  LaunchWide(program, name, folder);
+  const MainWindow main = FindMainWindow();
+  WaitForStatus(main.status, "1 file(s) selected");
+  Click(main.convert, "\"Convert\"");
+  WaitForStatus(main.status, "Work complete");
+  CheckBytesWide(result, "plain text\r\nsecond line\r\n");
+
+  Step("drop a file named in Chinese on the window");
+  DeleteFileW(result.c_str());
+  DropWideFile(main.window, source);
+  WaitForStatus(main.status, "1 file(s) selected");
+  Click(main.convert, "\"Convert\"");
+  WaitForStatus(main.status, "Work complete");
+  CheckBytesWide(result, "plain text\r\nsecond line\r\n");
+
+  Step("close");
+  CloseAndCheckExitCode(main);
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: window_driver [--pause-dir FOLDER] TRELVANE_EXE WORK_FOLDER\n");
+  std::fprintf(stderr,
+               "usage: window_driver [--pause-dir FOLDER | --names] TRELVANE_EXE WORK_FOLDER\n");
   return 2;
 }
 
@@ -557,9 +661,17 @@ int main(int argc, char** argv) {
     g_pause_folder = WindowsPath(args[1]);
     args.erase(args.begin(), args.begin() + 2);
   }
+  // Names only, under a locale whose Unix file names are UTF-8.
+  const bool names_only = !args.empty() && args[0] == "--names";
+  if (names_only) args.erase(args.begin());
   if (args.size() != 2) return Usage();
   const std::string program = WindowsPath(args[0]);
   const std::string folder = WindowsPath(args[1]);
+  if (names_only) {
+    CheckNamesInAnyScript(program, folder);
+    Say("PASSED");
+    return 0;
+  }
 
   Step("code pages");
   // The expected bytes are those of Windows-1251 and 866: Wine takes them

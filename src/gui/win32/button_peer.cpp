@@ -3,7 +3,7 @@
 #include "gui/application.h"
 
 ButtonPeer::ButtonPeer(TButton& button, ChildSite& site) : button_(button) {
-  widget_ = site.CreateChild("BUTTON", button.Caption(),
+  widget_ = site.CreateChild(L"BUTTON", button.Caption(),
                              BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | DisabledStyle(button), 0,
                              site.Scale(button.Bounds()));
   SetCommandTarget(widget_, this);

@@ -1,5 +1,7 @@
 #include "gui/win32/child_site.h"
 
+#include "platform/win32/wide_text.h"
+
 int SystemDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -16,20 +18,23 @@ PixelBounds ChildSite::Scale(const TBounds& bounds) const {
 int ChildSite::TextHeight() const {
   HDC screen = GetDC(nullptr);
   HGDIOBJ previous = SelectObject(screen, font_);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(screen, &metrics);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
   return metrics.tmHeight;
 }
 
-HWND ChildSite::CreateChild(const char* window_class, const std::string& text, DWORD style,
+// Captions are UTF-8, as every string of the program's; Windows takes them
+// in UTF-16.
+HWND ChildSite::CreateChild(const wchar_t* window_class, const std::string& text, DWORD style,
                             DWORD ex_style, const PixelBounds& bounds) {
   const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id_++));
-  HWND widget = CreateWindowExA(ex_style, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                bounds.left, bounds.top, bounds.width, bounds.height, parent_, id,
-                                GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(widget, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  HWND widget = CreateWindowExW(ex_style, window_class, platform::Wide(text).c_str(),
+                                WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
+                                bounds.width, bounds.height, parent_, id,
+                                GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return widget;
 }
 
@@ -40,6 +45,6 @@ void RepaintNow(HWND widget) {
 }
 
 void MirrorCaptionOrEnabled(HWND widget, const TControl& control, ControlProperty property) {
-  if (property == ControlProperty::kCaption) SetWindowTextA(widget, control.Caption().c_str());
+  if (property == ControlProperty::kCaption) SetWindowTextW(widget, platform::Wide(control.Caption()).c_str());
   if (property == ControlProperty::kEnabled) EnableWindow(widget, control.Enabled());
 }

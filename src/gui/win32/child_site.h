@@ -28,7 +28,7 @@ class ChildSite {
   // The height of a line of text in the form's font.
   int TextHeight() const;
   // A visible child widget in the form's font, under a control ID of its own.
-  HWND CreateChild(const char* window_class, const std::string& text, DWORD style, DWORD ex_style,
+  HWND CreateChild(const wchar_t* window_class, const std::string& text, DWORD style, DWORD ex_style,
                    const PixelBounds& bounds);
 
  private:

@@ -4,37 +4,38 @@
 #include "gui/win32/command_target.h"
 #include "gui/win32/control_peers.h"
 #include "gui/win32/dropped_files.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
-constexpr char kFormClass[] = "TrelvaneForm";
+constexpr wchar_t kFormClass[] = L"TrelvaneForm";
 // The program's icon in its resources, under the name Windows programs
 // traditionally give their main icon.
-constexpr char kMainIcon[] = "MAINICON";
+constexpr wchar_t kMainIcon[] = L"MAINICON";
 
 HICON LoadMainIcon(int size) {
   return static_cast<HICON>(
-      LoadImageA(GetModuleHandleA(nullptr), kMainIcon, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+      LoadImageW(GetModuleHandleW(nullptr), kMainIcon, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 void RegisterFormClass(WNDPROC window_proc) {
-  WNDCLASSEXA window_class{};
+  WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
-  if (GetClassInfoExA(GetModuleHandleA(nullptr), kFormClass, &window_class)) return;
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), kFormClass, &window_class)) return;
   window_class.lpfnWndProc = window_proc;
-  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hIcon = LoadMainIcon(GetSystemMetrics(SM_CXICON));
   window_class.hIconSm = LoadMainIcon(GetSystemMetrics(SM_CXSMICON));
-  window_class.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   window_class.lpszClassName = kFormClass;
-  RegisterClassExA(&window_class);
+  RegisterClassExW(&window_class);
 }
 
 HFONT CreateFormFont(const TFont& font, int dpi) {
-  return CreateFontA(MulDiv(font.height, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+  return CreateFontW(MulDiv(font.height, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+                     DEFAULT_PITCH | FF_DONTCARE, platform::Wide(font.name).c_str());
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ FormWindow::FormWindow(TForm& form, HWND owner, bool is_main)
 // The window is gone by now, or goes with the process: then it must not reach
 // this object any more. The controls may be gone too, so nothing here touches them.
 FormWindow::~FormWindow() {
-  if (hwnd_ != nullptr) SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+  if (hwnd_ != nullptr) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DeleteObject(font_);
 }
 
@@ -58,10 +59,10 @@ FormWindow::~FormWindow() {
 void FormWindow::CreateWindowOfForm(HWND owner) {
   RegisterFormClass(&FormWindow::WindowProc);
   const TBounds& bounds = form_.Bounds();
-  CreateWindowExA(0, kFormClass, form_.Caption().c_str(), WS_OVERLAPPEDWINDOW,
+  CreateWindowExW(0, kFormClass, platform::Wide(form_.Caption()).c_str(), WS_OVERLAPPEDWINDOW,
                   MulDiv(bounds.left, dpi_, 96), MulDiv(bounds.top, dpi_, 96),
                   MulDiv(bounds.width, dpi_, 96), MulDiv(bounds.height, dpi_, 96), owner, nullptr,
-                  GetModuleHandleA(nullptr), this);
+                  GetModuleHandleW(nullptr), this);
   // Only a form that handles drops takes them; elsewhere the pointer shows
   // that a drop is refused.
   if (form_.OnDropFiles) DragAcceptFiles(hwnd_, TRUE);
@@ -84,7 +85,7 @@ void FormWindow::Show() {
 }
 
 void FormWindow::Close() {
-  if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+  if (hwnd_ != nullptr) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void FormWindow::PropertyChanged(ControlProperty property) {
@@ -98,10 +99,10 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, 
     auto* window =
         static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
     window->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   }
-  auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (window == nullptr) return DefWindowProcA(hwnd, message, wparam, lparam);
+  auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (window == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   return window->HandleMessage(hwnd, message, wparam, lparam);
 }
 
@@ -123,7 +124,7 @@ LRESULT FormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       OnDestroy();
       return 0;
   }
-  return DefWindowProcA(hwnd, message, wparam, lparam);
+  return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 void FormWindow::OnCommand(WPARAM wparam, LPARAM lparam) {
@@ -138,7 +139,7 @@ void FormWindow::OnCommand(WPARAM wparam, LPARAM lparam) {
 void FormWindow::PressFocusedButton() {
   HWND focus = GetFocus();
   if (focus == nullptr || GetParent(focus) != hwnd_) return;
-  const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
   if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return;
   if (CommandTarget* target = CommandTargetOf(focus)) target->Command(focus, BN_CLICKED);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/win32/open_dialog_answer.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -36,44 +37,56 @@ DWORD DialogFlags(const TOpenDialog& dialog) {
 }
 
 // "Text|*.txt|All|*.*" as the dialog takes it: "Text\0*.txt\0All\0*.*\0\0".
-std::string FilterWithNulls(const std::string& filter) {
-  std::string pairs = filter;
-  std::replace(pairs.begin(), pairs.end(), '|', '\0');
-  return pairs + std::string(2, '\0');
+std::wstring FilterWithNulls(const std::string& filter) {
+  std::wstring pairs = platform::Wide(filter);
+  std::replace(pairs.begin(), pairs.end(), L'|', L'\0');
+  return pairs + std::wstring(2, L'\0');
 }
 
 // The previous file name is where the dialog starts; one too long is left out.
-std::vector<char> FileBuffer(const std::string& file_name) {
-  std::vector<char> buffer(kFileBufferSize + 1, '\0');
-  if (file_name.size() < kFileBufferSize)
-    std::copy(file_name.begin(), file_name.end(), buffer.begin());
+std::vector<wchar_t> FileBuffer(const std::string& file_name) {
+  const std::wstring name = platform::Wide(file_name);
+  std::vector<wchar_t> buffer(kFileBufferSize + 1, L'\0');
+  if (name.size() < kFileBufferSize) std::copy(name.begin(), name.end(), buffer.begin());
   return buffer;
 }
 
-// The dialog's settings; the filter and the buffer stay the caller's.
-OPENFILENAMEA Request(const TOpenDialog& dialog, HWND owner, const std::string& filter,
-                      std::vector<char>& buffer) {
-  OPENFILENAMEA request{};
+// What the dialog is given, in UTF-16, kept alive by the caller.
+struct RequestTexts {
+  std::wstring filter;
+  std::wstring initial_dir;
+  std::wstring title;
+};
+
+const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+
+// The dialog's settings; the texts and the buffer stay the caller's.
+OPENFILENAMEW Request(const TOpenDialog& dialog, HWND owner, const RequestTexts& texts,
+                      std::vector<wchar_t>& buffer) {
+  OPENFILENAMEW request{};
   request.lStructSize = sizeof(request);
   request.hwndOwner = owner;
-  request.lpstrFilter = dialog.Filter().empty() ? nullptr : filter.c_str();
+  request.lpstrFilter = dialog.Filter().empty() ? nullptr : texts.filter.c_str();
   request.nFilterIndex = static_cast<DWORD>(std::max(0, dialog.FilterIndex()));
   request.lpstrFile = buffer.data();
   request.nMaxFile = kFileBufferSize;
-  request.lpstrInitialDir = dialog.InitialDir().empty() ? nullptr : dialog.InitialDir().c_str();
-  request.lpstrTitle = dialog.Title().empty() ? nullptr : dialog.Title().c_str();
+  request.lpstrInitialDir = OrNull(texts.initial_dir);
+  request.lpstrTitle = OrNull(texts.title);
   request.Flags = DialogFlags(dialog);
   return request;
 }
 
 }  // namespace
 
+// In UTF-16, so that names in any script come back as they are.
 std::optional<OpenDialogAnswer> RunOpenDialog(const TOpenDialog& dialog, HWND owner) {
-  const std::string filter = FilterWithNulls(dialog.Filter());
-  std::vector<char> buffer = FileBuffer(dialog.FileName());
-  OPENFILENAMEA request = Request(dialog, owner, filter, buffer);
-  if (!GetOpenFileNameA(&request)) return std::nullopt;
-  return OpenDialogAnswer{FilesFromDialogBuffer({buffer.data(), buffer.size()}),
+  const RequestTexts texts{FilterWithNulls(dialog.Filter()), platform::Wide(dialog.InitialDir()),
+                           platform::Wide(dialog.Title())};
+  std::vector<wchar_t> buffer = FileBuffer(dialog.FileName());
+  OPENFILENAMEW request = Request(dialog, owner, texts, buffer);
+  if (!GetOpenFileNameW(&request)) return std::nullopt;
+  const std::u16string_view answer(reinterpret_cast<const char16_t*>(buffer.data()), buffer.size());
+  return OpenDialogAnswer{FilesFromDialogBuffer(answer),
                           static_cast<int>(request.nFilterIndex),
                           (request.Flags & OFN_READONLY) != 0};
 }

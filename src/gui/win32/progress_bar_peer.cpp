@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 ProgressBarPeer::ProgressBarPeer(TProgressBar& bar, ChildSite& site) : bar_(bar) {
-  widget_ = site.CreateChild(PROGRESS_CLASSA, "", WS_GROUP | DisabledStyle(bar), 0,
+  widget_ = site.CreateChild(PROGRESS_CLASSW, "", WS_GROUP | DisabledStyle(bar), 0,
                              site.Scale(bar.Bounds()));
   ShowRange();
   ShowPosition();
@@ -31,11 +31,11 @@ void ProgressBarPeer::ShowPosition() {
   const int position = bar_.Position();
   const bool at_end = position >= bar_.Max();
   if (at_end) SetRange(bar_.Min(), position + 1);
-  SendMessageA(widget_, PBM_SETPOS, static_cast<WPARAM>(position + 1), 0);
-  SendMessageA(widget_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+  SendMessageW(widget_, PBM_SETPOS, static_cast<WPARAM>(position + 1), 0);
+  SendMessageW(widget_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
   if (at_end) ShowRange();
 }
 
 void ProgressBarPeer::SetRange(int min, int max) {
-  SendMessageA(widget_, PBM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
+  SendMessageW(widget_, PBM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
 }

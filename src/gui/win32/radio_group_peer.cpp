@@ -5,7 +5,7 @@
 #include "gui/application.h"
 
 RadioGroupPeer::RadioGroupPeer(TRadioGroup& group, ChildSite& site) : group_(group), site_(site) {
-  box_ = site.CreateChild("BUTTON", group.Caption(), BS_GROUPBOX | WS_GROUP | DisabledStyle(group),
+  box_ = site.CreateChild(L"BUTTON", group.Caption(), BS_GROUPBOX | WS_GROUP | DisabledStyle(group),
                           0, site.Scale(group.Bounds()));
   CreateItems();
 }
@@ -36,7 +36,7 @@ void RadioGroupPeer::CreateItems() {
   HWND previous = box_;
   for (const std::string& text : group_.Items()) {
     const DWORD first = items_.empty() ? WS_GROUP : 0;
-    HWND item = site_.CreateChild("BUTTON", text, BS_AUTORADIOBUTTON | first, 0,
+    HWND item = site_.CreateChild(L"BUTTON", text, BS_AUTORADIOBUTTON | first, 0,
                                   ItemBounds(static_cast<int>(items_.size())));
     SetWindowPos(item, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetCommandTarget(item, this);
@@ -71,9 +71,9 @@ void RadioGroupPeer::ShowItemIndex() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const bool is_checked = static_cast<int>(i) == checked;
     const bool is_stop = is_checked || (checked < 0 && i == 0);
-    SendMessageA(items_[i], BM_SETCHECK, is_checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    const LONG_PTR style = GetWindowLongPtrA(items_[i], GWL_STYLE) & ~LONG_PTR{WS_TABSTOP};
-    SetWindowLongPtrA(items_[i], GWL_STYLE, style | (is_stop ? WS_TABSTOP : 0));
+    SendMessageW(items_[i], BM_SETCHECK, is_checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    const LONG_PTR style = GetWindowLongPtrW(items_[i], GWL_STYLE) & ~LONG_PTR{WS_TABSTOP};
+    SetWindowLongPtrW(items_[i], GWL_STYLE, style | (is_stop ? WS_TABSTOP : 0));
   }
 }
 

@@ -14,7 +14,7 @@ DWORD BorderStyle(TStaticBorderStyle border) {
 // out for it. An '&' marks an accelerator, as in every Windows label.
 StaticTextPeer::StaticTextPeer(TStaticText& text, ChildSite& site) : text_(text) {
   widget_ =
-      site.CreateChild("STATIC", text.Caption(),
+      site.CreateChild(L"STATIC", text.Caption(),
                        SS_LEFT | WS_GROUP | BorderStyle(text.BorderStyle()) | DisabledStyle(text),
                        0, site.Scale(text.Bounds()));
 }

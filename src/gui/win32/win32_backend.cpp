@@ -5,6 +5,7 @@
 #include "gui/platform_backend.h"
 #include "gui/win32/open_dialog_win32.h"
 #include "gui/win32/saved_focus.h"
+#include "platform/win32/wide_text.h"
 
 std::unique_ptr<Backend> CreatePlatformBackend() { return std::make_unique<Win32Backend>(); }
 
@@ -30,11 +31,11 @@ void Win32Backend::ShowForm(TForm& form) {
 void Win32Backend::RunMessageLoop(TForm& main_form) {
   FormWindow* window = WindowOf(main_form);
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     HWND form = window == nullptr ? nullptr : window->Handle();
-    if (form != nullptr && IsDialogMessageA(form, &message)) continue;
+    if (form != nullptr && IsDialogMessageW(form, &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 
@@ -49,17 +50,18 @@ std::optional<OpenDialogAnswer> Win32Backend::ExecuteOpenDialog(const TOpenDialo
 
 void Win32Backend::ShowErrorBox(const std::string& text, const std::string& caption) {
   SavedFocus saved;
-  MessageBoxA(saved.Active(), text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+  MessageBoxW(saved.Active(), platform::Wide(text).c_str(), platform::Wide(caption).c_str(),
+              MB_ICONERROR | MB_OK);
 }
 
 // A path longer than the buffer comes back cut short and filling it: then
 // the buffer grows and the call is made again.
 std::string Win32Backend::ProgramPath() {
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD size = static_cast<DWORD>(path.size());
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), size);
-    if (length < size) return path.substr(0, length);
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), size);
+    if (length < size) return platform::Utf8(path.substr(0, length));
     path.resize(path.size() * 2);
   }
 }

@@ -70,17 +70,21 @@ OsError List(HANDLE folder, bool restart, void* buffer, DWORD size) {
   return System().list(folder, restart, buffer, size);
 }
 
-// Which operation a change of a file's information is: its rename is its
-// putting in place, its deletion mark its making (or, set on an existing
-// file, its removal), its attributes what it keeps of its source.
+// Which operation a change of a file's information is: its deletion mark is
+// its removal (unmarked, its putting in place), its attributes what it keeps
+// of its source.
 FileOperation KindOfChange(FILE_INFO_BY_HANDLE_CLASS kind, const void* information) {
-  if (kind == FileRenameInfo) return FileOperation::kPutInPlace;
   if (kind == FileDispositionInfo) {
     return static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile
                ? FileOperation::kRemove
                : FileOperation::kPutInPlace;
   }
   return FileOperation::kKeepAttributes;
+}
+
+OsError RenameIn(HANDLE file, HANDLE folder, std::wstring_view name) {
+  if (OsError error = Count(FileOperation::kPutInPlace)) return error;
+  return System().rename_in(file, folder, name);
 }
 
 OsError SetInformation(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information,
@@ -133,6 +137,7 @@ constexpr SystemCalls kCountingCalls = {OpenPath,
                                         Status,
                                         FileType,
                                         List,
+                                        RenameIn,
                                         SetInformation,
                                         GetBasicInformation,
                                         FinalPath,

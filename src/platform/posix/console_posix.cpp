@@ -13,4 +13,8 @@ OsError WriteStandardError(std::string_view text) {
   return WriteToFile(STDERR_FILENO, text.data(), text.size());
 }
 
+OsError WriteStandardOutput(std::string_view text) {
+  return WriteToFile(STDOUT_FILENO, text.data(), text.size());
+}
+
 }  // namespace platform

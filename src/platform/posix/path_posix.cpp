@@ -25,6 +25,8 @@ std::string FullPath(std::string_view name) {
   return std::filesystem::absolute(std::filesystem::path(name)).lexically_normal().string();
 }
 
+std::size_t PathLength(std::string_view path) { return path.size(); }
+
 bool IsFolder(std::string_view path) {
   struct stat status {};
   return stat(std::string(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -17,20 +18,6 @@ constexpr std::size_t kConsoleWriteCharacters = 8192;
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0;
-}
-
-// The ANSI bytes as UTF-16; an empty text needs no call.
-OsError AnsiToWide(std::string_view text, std::wstring* wide) {
-  if (text.empty()) return kSuccess;
-  int length =
-      static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
-  int count = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-  if (count == 0) return GetLastError();
-  wide->resize(static_cast<std::size_t>(count));
-  if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide->data(), count) == 0) {
-    return GetLastError();
-  }
-  return kSuccess;
 }
 
 // A console may take fewer characters a call than asked; the rest follow.
@@ -47,20 +34,26 @@ OsError WriteToConsole(HANDLE console, std::wstring_view text) {
   return kSuccess;
 }
 
+OsError WriteStandardStream(DWORD which, std::string_view text) {
+  HANDLE handle = GetStdHandle(which);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return ERROR_INVALID_HANDLE;
+  if (!IsConsole(handle)) {
+    return WriteToFile(reinterpret_cast<FileHandle>(handle), text.data(), text.size());
+  }
+  return WriteToConsole(handle, Wide(text));
+}
+
 }  // namespace
 
 // Only a console has a console mode: files, pipes and devices refuse the call.
 bool StandardErrorIsTerminal() { return IsConsole(GetStdHandle(STD_ERROR_HANDLE)); }
 
 OsError WriteStandardError(std::string_view text) {
-  HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return ERROR_INVALID_HANDLE;
-  if (!IsConsole(handle)) {
-    return WriteToFile(reinterpret_cast<FileHandle>(handle), text.data(), text.size());
-  }
-  std::wstring wide;
-  if (OsError error = AnsiToWide(text, &wide); error != kSuccess) return error;
-  return WriteToConsole(handle, wide);
+  return WriteStandardStream(STD_ERROR_HANDLE, text);
+}
+
+OsError WriteStandardOutput(std::string_view text) {
+  return WriteStandardStream(STD_OUTPUT_HANDLE, text);
 }
 
 }  // namespace platform

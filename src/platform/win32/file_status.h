@@ -13,7 +13,4 @@ FileStatus FileStatusOf(const BY_HANDLE_FILE_INFORMATION& status, DWORD type);
 // The same asked of `handle` now.
 OsError StatusOfHandle(HANDLE handle, FileStatus* status);
 
-// `folder` as the kernel names it, for a call that cannot take its handle.
-OsError NtPathOf(HANDLE folder, std::wstring* path);
-
 }  // namespace platform

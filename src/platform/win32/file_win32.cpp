@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/win32/file_status.h"
-#include "platform/win32/path_text.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
 #include "platform/win32/windows_api.h"
 
@@ -61,24 +61,9 @@ OsError StatusOfHandle(HANDLE handle, FileStatus* status) {
   return kSuccess;
 }
 
-// Kernel names: \??\C:\folder, and a network folder's \\server\share as
-// \??\UNC\server\share.
-OsError NtPathOf(HANDLE folder, std::wstring* path) {
-  std::wstring final;
-  if (OsError error = Calls().final_path(folder, &final)) return error;
-  if (final.starts_with(L"\\\\?\\UNC\\")) {
-    *path = L"\\??\\UNC\\" + final.substr(8);
-  } else if (final.starts_with(L"\\\\?\\")) {
-    *path = L"\\??\\" + final.substr(4);
-  } else {
-    *path = L"\\??\\" + final;
-  }
-  return kSuccess;
-}
-
 OsError OpenFileForReading(const char* path, FileHandle* file) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  const std::wstring name = WideName(path);
+  const std::wstring name = WidePath(path);
   if (OsError error = Calls().open_path(name.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, &handle)) {
     return error;
@@ -99,7 +84,7 @@ OsError PathOfFile(FileHandle file, std::string* path) {
   } else if (final.starts_with(L"\\\\?\\")) {
     final.erase(0, 4);
   }
-  *path = NarrowName(final);
+  *path = Utf8(final);
   return kSuccess;
 }
 
@@ -140,6 +125,6 @@ bool KnownFileSize(FileHandle file, std::uint64_t* size) {
 
 OsError CloseFile(FileHandle file) { return Calls().close(ToHandle(file)); }
 
-OsError RemoveFile(const char* path) { return Calls().delete_path(WideName(path).c_str()); }
+OsError RemoveFile(const char* path) { return Calls().delete_path(WidePath(path).c_str()); }
 
 }  // namespace platform

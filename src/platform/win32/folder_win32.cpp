@@ -4,7 +4,7 @@
 
 #include "platform/path.h"
 #include "platform/win32/file_status.h"
-#include "platform/win32/path_text.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
 #include "platform/win32/windows_api.h"
 
@@ -47,7 +47,7 @@ void AddEntries(const char* listing, std::uint64_t volume, std::vector<FolderEnt
     const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(listing + offset);
     const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(WCHAR));
     if (!IsDotOrDotDot(name)) {
-      entries->push_back({NarrowName(name),
+      entries->push_back({Utf8(name),
                           KindOf(entry->FileAttributes),
                           {volume, static_cast<std::uint64_t>(entry->FileId.QuadPart)}});
     }
@@ -60,7 +60,7 @@ void AddEntries(const char* listing, std::uint64_t volume, std::vector<FolderEnt
 
 OsError OpenFolder(const char* path, FolderHandle* folder) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  const std::wstring name = WideName(path);
+  const std::wstring name = WidePath(path);
   if (OsError error = Calls().open_path(name.c_str(), kFolderAccess, kShareAll, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, &handle)) {
     return error;
@@ -71,7 +71,7 @@ OsError OpenFolder(const char* path, FolderHandle* folder) {
 OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* folder) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (OsError error =
-          Calls().open_in(ToHandle(parent), WideName(name), kFolderAccess, kShareAll, FILE_OPEN,
+          Calls().open_in(ToHandle(parent), Wide(name), kFolderAccess, kShareAll, FILE_OPEN,
                           FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
@@ -81,7 +81,7 @@ OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* f
 // Windows gives a new folder the permissions its parent passes on.
 OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle /*model*/) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  const OsError error = Calls().open_in(ToHandle(parent), WideName(name), FILE_LIST_DIRECTORY,
+  const OsError error = Calls().open_in(ToHandle(parent), Wide(name), FILE_LIST_DIRECTORY,
                                         kShareAll, FILE_CREATE, FILE_DIRECTORY_FILE, &handle);
   if (error == kErrorAlreadyExists || error == kErrorFileExists) return kSuccess;
   if (error != kSuccess) return error;
@@ -115,7 +115,7 @@ OsError ListFolder(FolderHandle folder, std::vector<FolderEntry>* entries) {
 OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (OsError error =
-          Calls().open_in(ToHandle(folder), WideName(name), DELETE, kShareAll, FILE_OPEN,
+          Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
                           FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
@@ -129,7 +129,7 @@ OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
 
 OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  if (OsError error = Calls().open_in(ToHandle(folder), WideName(name), FILE_READ_ATTRIBUTES,
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), FILE_READ_ATTRIBUTES,
                                       kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
@@ -144,7 +144,7 @@ OsError OpenFileIn(FolderHandle folder, std::string_view name, LinkRule links, F
                    FileStatus* status) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   const ULONG options = links == LinkRule::kRefuse ? FILE_OPEN_REPARSE_POINT : 0;
-  if (OsError error = Calls().open_in(ToHandle(folder), WideName(name), GENERIC_READ,
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), GENERIC_READ,
                                       FILE_SHARE_READ, FILE_OPEN, options, &handle)) {
     return error;
   }
@@ -166,7 +166,7 @@ bool LinkMayBeFollowed(FolderHandle /*folder*/, std::string_view /*name*/, FileH
 
 OsError KindOfPath(const char* path, EntryKind* kind) {
   DWORD attributes = 0;
-  if (OsError error = Calls().attributes_of_path(WideName(path).c_str(), &attributes)) {
+  if (OsError error = Calls().attributes_of_path(WidePath(path).c_str(), &attributes)) {
     return error;
   }
   *kind = KindOf(attributes);

@@ -1,55 +1,41 @@
 #include "platform/path.h"
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
-// Scans forward so that the trail byte of a double-byte character, which may
-// equal '\', is stepped over with its lead byte and never taken as a delimiter.
+// In UTF-8 neither '\' nor ':' is ever part of another character, so the
+// last of them is the delimiter whatever the name's script.
 std::size_t FileNameStart(std::string_view path) {
-  std::size_t name_start = 0;
-  std::size_t i = 0;
-  while (i < path.size()) {
-    char c = path[i];
-    if (IsDBCSLeadByte(static_cast<BYTE>(c)) && i + 1 < path.size()) {
-      i += 2;
-      continue;
-    }
-    ++i;
-    if (c == '\\' || c == ':') name_start = i;
-  }
-  return name_start;
+  const std::size_t delimiter = path.find_last_of("\\:");
+  return delimiter == std::string_view::npos ? 0 : delimiter + 1;
 }
 
-}  // namespace platform
-
-namespace platform {
-
-// The final byte counts only as a backslash of its own, never as the trail
-// byte of a double-byte character; a drive's root keeps its backslash.
+// A drive's root keeps its backslash.
 std::string FolderWithoutFinalDelimiter(std::string_view folder) {
-  std::size_t size = folder.size();
-  bool ends_in_backslash = size > 1 && FileNameStart(folder) == size && folder.back() == '\\';
+  const std::size_t size = folder.size();
+  const bool ends_in_backslash = size > 1 && folder.back() == '\\';
   if (ends_in_backslash && folder[size - 2] != ':') folder.remove_suffix(1);
   return std::string(folder);
 }
 
-// GetFullPathNameA takes the current folder for a relative name and leaves
+// GetFullPathNameW takes the current folder for a relative name and leaves
 // out "." and ".." as Explorer would. A buffer too small gets the size needed.
 std::string FullPath(std::string_view name) {
-  const std::string relative(name);
-  std::string full(MAX_PATH, '\0');
+  const std::wstring relative = Wide(name);
+  std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     const DWORD size = static_cast<DWORD>(full.size());
-    const DWORD length = GetFullPathNameA(relative.c_str(), size, full.data(), nullptr);
-    if (length == 0) return relative;
-    if (length < size) return full.substr(0, length);
+    const DWORD length = GetFullPathNameW(relative.c_str(), size, full.data(), nullptr);
+    if (length == 0) return std::string(name);
+    if (length < size) return Utf8(full.substr(0, length));
     full.resize(length);
   }
 }
 
 bool IsFolder(std::string_view path) {
-  const DWORD attributes = GetFileAttributesA(std::string(path).c_str());
+  const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -58,5 +44,8 @@ bool IsFolder(std::string_view path) {
 std::string DocumentStartFolder(std::string_view program_folder) {
   return FolderWithoutFinalDelimiter(program_folder);
 }
+
+// Windows counts a path's length in UTF-16 units.
+std::size_t PathLength(std::string_view path) { return Wide(path).size(); }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 #include "platform/win32/file_status.h"
-#include "platform/win32/path_text.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
 #include "platform/win32/windows_api.h"
 
@@ -55,35 +55,12 @@ OsError CreateUnderNewName(FolderHandle folder, Replacement* replacement) {
   const OsError error = CreateUnderTemporaryName(
       replacement->name,
       [&](const std::string& name) {
-        return Calls().open_in(ToHandle(folder), WideName(name), GENERIC_WRITE | DELETE,
+        return Calls().open_in(ToHandle(folder), Wide(name), GENERIC_WRITE | DELETE,
                                FILE_SHARE_READ, FILE_CREATE, FILE_NON_DIRECTORY_FILE, &handle);
       },
       &replacement->temporary_name);
   if (error == kSuccess) replacement->file = reinterpret_cast<FileHandle>(handle);
   return error;
-}
-
-// FILE_RENAME_INFO ends in the name; the buffer holds both.
-OsError Rename(HANDLE handle, HANDLE folder, const std::wstring& name) {
-  std::string buffer(sizeof(FILE_RENAME_INFO) + (name.size() + 1) * sizeof(wchar_t), '\0');
-  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  rename->ReplaceIfExists = TRUE;
-  rename->RootDirectory = folder;
-  rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
-  name.copy(rename->FileName, name.size());
-  return Calls().set_information(handle, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
-}
-
-// Renamed through the open folder, so that the folder's path cannot be
-// turned elsewhere meanwhile. Wine 8 takes no folder there: it gets the
-// folder's full kernel name instead.
-OsError RenameInFolder(HANDLE handle, HANDLE folder, const std::string& name) {
-  const std::wstring wide = WideName(name);
-  const OsError error = Rename(handle, folder, wide);
-  if (error != kErrorInvalidParameter) return error;
-  std::wstring folder_path;
-  if (OsError path_error = NtPathOf(folder, &folder_path)) return path_error;
-  return Rename(handle, nullptr, folder_path + L"\\" + wide);
 }
 
 OsError Discard(HANDLE handle) {
@@ -144,12 +121,15 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
 OsError FinishReplacement(Replacement& /*replacement*/) { return kSuccess; }
 
 // Renaming replaces the name itself: a link there is gone, its target and a
-// hard-linked file's other names untouched. A file that fails to take its
-// name is marked again, so that it still goes with its handle.
+// hard-linked file's other names untouched. It goes through the open folder,
+// so that the folder's path cannot be turned elsewhere meanwhile. A file
+// that fails to take its name is marked again, so that it still goes with
+// its handle.
 OsError PutInPlace(Replacement& replacement) {
   const HANDLE handle = ToHandle(replacement.file);
   if (OsError error = MarkForDeletion(handle, false)) return error;
-  const OsError error = RenameInFolder(handle, ToHandle(replacement.folder), replacement.name);
+  const OsError error =
+      Calls().rename_in(handle, ToHandle(replacement.folder), Wide(replacement.name));
   if (error != kSuccess) {
     MarkForDeletion(handle, true);
     return error;

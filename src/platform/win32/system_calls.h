@@ -32,7 +32,10 @@ struct SystemCalls {
   // The next names of a folder, from its first with `restart`;
   // kErrorNoMoreFiles after its last.
   OsError (*list)(HANDLE folder, bool restart, void* buffer, DWORD size);
-  // SetFileInformationByHandle: a rename, a deletion mark or the attributes.
+  // NtSetInformationFile's rename: the open `file` takes `name` in the open
+  // `folder`, replacing what stood there.
+  OsError (*rename_in)(HANDLE file, HANDLE folder, std::wstring_view name);
+  // SetFileInformationByHandle: a deletion mark or the attributes.
   OsError (*set_information)(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information,
                              DWORD size);
   OsError (*get_basic_information)(HANDLE handle, FILE_BASIC_INFO* information);

@@ -71,6 +71,19 @@ OsError List(HANDLE folder, bool restart, void* buffer, DWORD size) {
   return LastError(GetFileInformationByHandleEx(folder, kind, buffer, size));
 }
 
+// FILE_RENAME_INFORMATION ends in the name; the buffer holds both.
+OsError RenameIn(HANDLE file, HANDLE folder, std::wstring_view name) {
+  std::vector<char> buffer(sizeof(FILE_RENAME_INFORMATION) + (name.size() + 1) * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
+  rename->ReplaceIfExists = TRUE;
+  rename->RootDirectory = folder;
+  rename->FileNameLength = static_cast<ULONG>(name.size() * sizeof(wchar_t));
+  name.copy(rename->FileName, name.size());
+  IO_STATUS_BLOCK io{};
+  return FromStatus(NtSetInformationFile(file, &io, rename, static_cast<ULONG>(buffer.size()),
+                                         FileRenameInformation));
+}
+
 OsError SetInformation(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information,
                        DWORD size) {
   return LastError(SetFileInformationByHandle(handle, kind, information, size));
@@ -142,6 +155,7 @@ constexpr SystemCalls kSystemsCalls = {OpenPath,
                                        Status,
                                        FileType,
                                        List,
+                                       RenameIn,
                                        SetInformation,
                                        GetBasicInformation,
                                        FinalPath,

@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "convert_cli/standard_error_buffer.h"
+#include "convert_cli/standard_stream_buffer.h"
+#include "platform/console.h"
 #include "support/child_process.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string WrittenBeforeAndAfterFlush(const std::string& text) {
   return RunInChild([&text] {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0 || dup2(pipe_fds[1], STDERR_FILENO) < 0) return std::string("setup");
-    StandardErrorBuffer buffer;
+    StandardStreamBuffer buffer(platform::WriteStandardError);
     std::ostream err(&buffer);
     err << text;
     char bytes[256];
@@ -33,10 +34,32 @@ std::string WrittenBeforeAndAfterFlush(const std::string& text) {
   });
 }
 
-TEST(StandardErrorBuffer, HandsTheTextOverWholeAtTheFlush) {
+TEST(StandardStreamBuffer, HandsTheTextOverWholeAtTheFlush) {
   EXPECT_EQ(WrittenBeforeAndAfterFlush("Converting 1 file of 1\n"), "|Converting 1 file of 1\n");
-  EXPECT_EQ(WrittenBeforeAndAfterFlush("trelvane-convert: caf\xE9.txt: File not found.\n"),
-            "|trelvane-convert: caf\xE9.txt: File not found.\n");
+  EXPECT_EQ(WrittenBeforeAndAfterFlush("trelvane-convert: caf\xC3\xA9.txt: File not found.\n"),
+            "|trelvane-convert: caf\xC3\xA9.txt: File not found.\n");
+}
+
+std::string g_written;
+platform::OsError Keep(std::string_view text) {
+  g_written += std::string(text) + "|";
+  return platform::kSuccess;
+}
+
+// Many lines unflushed, as a --dry-run over a large tree writes them, go out
+// by whole lines rather than piling up until the end.
+TEST(StandardStreamBuffer, ManyLinesGoOutWholeWithoutWaitingForTheFlush) {
+  g_written.clear();
+  StandardStreamBuffer buffer(Keep);
+  std::ostream out(&buffer);
+  const std::string line(99, 'x');
+  for (int i = 0; i < 1000; ++i) out << line << '\n';
+  out << "half a line";
+  ASSERT_FALSE(g_written.empty()) << "nothing went out before the flush";
+  EXPECT_EQ(g_written.back(), '|');
+  EXPECT_EQ(g_written[g_written.size() - 2], '\n') << "a line was cut";
+  out.flush();
+  EXPECT_TRUE(g_written.ends_with("half a line|"));
 }
 
 }  // namespace
