@@ -1,8 +1,7 @@
-// Where the file name starts in a Windows path. This test runs under the
-// Japanese code page 932, whose double-byte characters may end in '\'.
+// Where the file name starts in a Windows path, which the program holds in
+// UTF-8 whatever the system's code pages.
 #include <gtest/gtest.h>
 
-#include "platform/code_page.h"
 #include "platform/path.h"
 
 namespace {
@@ -23,11 +22,11 @@ TEST(FileNameStart, AfterTheLastBackslashOrColon) {
   for (const auto& c : kCases) EXPECT_EQ(platform::FileNameStart(c.path), c.name_start) << c.path;
 }
 
-// "\x95\x5C" is one character in code page 932; its trail byte is no delimiter.
-TEST(FileNameStart, TrailByteOfDoubleByteCharacterIsNoDelimiter) {
-  ASSERT_EQ(platform::SystemCodePages().ansi, 932u) << "needs LC_ALL=ja_JP.UTF-8";
-  EXPECT_EQ(platform::FileNameStart("C:\\dir\\\x95\x5C.txt"), 7u);
-  EXPECT_EQ(platform::FileNameStart("C:\\\x95\x5C\\a.txt"), 6u);
+// In UTF-8 no byte of a character outside ASCII is a backslash, even where a
+// double-byte page's trail byte would be (on a Japanese system too).
+TEST(FileNameStart, NamesInAnyScript) {
+  EXPECT_EQ(platform::FileNameStart("C:\\\xE6\x96\x87\xE4\xBB\xB6\\a.txt"), 10u);
+  EXPECT_EQ(platform::FileNameStart("C:\\dir\\\xE8\xA1\xA8.txt"), 7u);
 }
 
 }  // namespace
