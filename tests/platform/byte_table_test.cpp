@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_table.h"
 #include "platform/code_page_tables/code_page_tables.h"
-#include "platform/posix/byte_table.h"
 
 namespace {
 
@@ -102,6 +102,65 @@ TEST(ByteTable, TranslatesUpToTheFirstStopByte) {
         ASSERT_EQ(table.TranslateUntil(source.data(), translated.data(), count, '\n'), before);
         EXPECT_EQ(translated.substr(0, before),
                   BytewiseTranslation(cases[3].table, source.substr(0, before)));
+      }
+    }
+  }
+}
+
+// What translating whole lines must give: each line translated, each LF its
+// line end, and the text stopping after an LF that a Ctrl+Z follows.
+std::string LinesByHand(const unsigned char* table, const std::string& bytes,
+                        const std::string& line_end, std::size_t* read) {
+  std::string lines;
+  for (*read = 0; *read < bytes.size(); ++*read) {
+    const char byte = bytes[*read];
+    if (byte != '\n') {
+      lines += static_cast<char>(table[static_cast<unsigned char>(byte)]);
+      continue;
+    }
+    lines += line_end;
+    if (*read + 1 < bytes.size() && bytes[*read + 1] == platform::kEndOfTextMark) {
+      ++*read;
+      break;
+    }
+  }
+  return lines;
+}
+
+// Lines of every length, many in a step or one across several, an LF as a
+// step's first or last byte, a Ctrl+Z after one, and room that runs out: the
+// result comes out alike in pieces of any size, whatever the instructions.
+TEST(ByteTable, TranslatesWholeLinesAsALineAtATimeWould) {
+  const std::vector<TableCase> cases = TableCases();
+  std::mt19937 random(1215);
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes(1 + random() % 700, '\0');
+    for (char& c : bytes) c = static_cast<char>(0x20 + random() % 0xE0);
+    const std::size_t line_rate = 1 + random() % 90;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (random() % line_rate == 0) bytes[i] = '\n';
+    }
+    if (round % 4 == 0) bytes[random() % bytes.size()] = platform::kEndOfTextMark;
+    for (const std::string line_end : {"\r\n", "\n"}) {
+      std::size_t stop = 0;
+      const std::string expected = LinesByHand(cases[3].table, bytes, line_end, &stop);
+      for (Instructions instructions : InstructionsToTry()) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", instructions " +
+                     std::to_string(static_cast<int>(instructions)));
+        const platform::ByteTable table(cases[3].table, instructions);
+        const std::size_t room = platform::ByteTable::kLinesStepRoom + random() % 300;
+        std::string written;
+        std::size_t read = 0;
+        while (read < stop) {
+          std::string out(room, '\0');
+          const platform::LinesTranslated done = table.TranslateLines(
+              bytes.data() + read, bytes.size() - read, out.data(), room, line_end);
+          ASSERT_GT(done.read, 0u);
+          written += out.substr(0, done.written);
+          read += done.read;
+        }
+        EXPECT_EQ(read, stop);
+        EXPECT_EQ(written, expected);
       }
     }
   }

@@ -5,7 +5,7 @@
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/code_page_tables.h"
 #include "platform/code_page_tables/double_byte_translation.h"
-#include "platform/posix/byte_table.h"
+#include "platform/byte_table.h"
 
 namespace platform {
 namespace {

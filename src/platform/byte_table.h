@@ -1,8 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace platform {
+
+// What a translation of whole lines did.
+struct LinesTranslated {
+  std::size_t read = 0;     // bytes of the source taken, each LF among them
+  std::size_t written = 0;  // bytes written
+  std::size_t lines = 0;    // LFs met, each written as the line end
+};
+
+// At the start of a line, it ends the text.
+inline constexpr char kEndOfTextMark = '\x1A';
 
 // A translation of every byte value through a 256-entry table: 64 bytes a
 // step where the processor has AVX-512 with byte permutes, 32 where it has
@@ -36,8 +47,27 @@ class ByteTable {
     return TranslateBeforeStop(from, to, count, stop);
   }
 
+  // Whole lines at once: `count` bytes of `from` translated into `to`, each
+  // LF written as `line_end` (one or two bytes) in one pass, with the table
+  // looked up once for them all rather than once a line. Stops after
+  // `count` bytes, before a step whose bytes and line ends might not fit the
+  // `room` left in `to` (128 bytes are always enough for one), or after an
+  // LF that a Ctrl+Z follows, which ends the text. `from` holds no CR.
+  LinesTranslated TranslateLines(const char* from, std::size_t count, char* to, std::size_t room,
+                                 std::string_view line_end) const {
+    if (vectorised_lines_ != nullptr) {
+      return vectorised_lines_(*this, from, count, to, room, line_end);
+    }
+    return TranslateLinesOneByOne(from, count, to, room, line_end);
+  }
+  // The room a step of TranslateLines may need.
+  static constexpr std::size_t kLinesStepRoom = 128;
+
   using VectorisedUntil = std::size_t (*)(const ByteTable& table, const char* from, char* to,
                                           std::size_t count, char stop);
+  using VectorisedLines = LinesTranslated (*)(const ByteTable& table, const char* from,
+                                              std::size_t count, char* to, std::size_t room,
+                                              std::string_view line_end);
   using Vectorised = void (*)(const ByteTable& table, const char* from, char* to,
                               std::size_t count);
 
@@ -49,10 +79,13 @@ class ByteTable {
  private:
   void TranslateBytewise(const char* from, char* to, std::size_t count) const;
   std::size_t TranslateBeforeStop(const char* from, char* to, std::size_t count, char stop) const;
+  LinesTranslated TranslateLinesOneByOne(const char* from, std::size_t count, char* to,
+                                         std::size_t room, std::string_view line_end) const;
 
   Vectorised vectorised_;
   // Only AVX-512 finds the stop while translating; elsewhere memchr finds it.
   VectorisedUntil vectorised_until_;
+  VectorisedLines vectorised_lines_;
   // Shorter runs go a byte at a time.
   std::size_t vectorised_from_;
 };

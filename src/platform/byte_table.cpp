@@ -1,7 +1,8 @@
-#include "platform/posix/byte_table.h"
+#include "platform/byte_table.h"
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -106,6 +107,65 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t TranslateAvx5
   return count;
 }
 
+// The bits of a 64-bit mask from `first` up to, not with, `end`.
+__mmask64 Bits(unsigned first, unsigned end) {
+  const __mmask64 below_end = end >= 64 ? ~__mmask64{0} : (__mmask64{1} << end) - 1;
+  const __mmask64 below_first = first >= 64 ? ~__mmask64{0} : (__mmask64{1} << first) - 1;
+  return below_end & ~below_first;
+}
+
+// Stores the lanes of `result` from `first` up to `end` at `to`: a masked
+// store at `to - first` whose masked lanes touch no memory at all.
+__attribute__((target("avx512f,avx512bw"))) void StoreLanes(char* to, __m512i result,
+                                                            unsigned first, unsigned end) {
+  const auto base = reinterpret_cast<std::uintptr_t>(to) - first;
+  _mm512_mask_storeu_epi8(reinterpret_cast<void*>(base), Bits(first, end), result);
+}
+
+void PutLineEnd(char* to, std::string_view line_end) {
+  to[0] = line_end[0];
+  if (line_end.size() > 1) to[1] = line_end[1];
+}
+
+// Each step's bytes are translated once; the stretches between its LFs go
+// out with a masked store apiece, each LF's line end between them.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) LinesTranslated TranslateAvx512Lines(
+    const ByteTable& table, const char* from, std::size_t count, char* to, std::size_t room,
+    std::string_view line_end) {
+  const __m512i* halves = reinterpret_cast<const __m512i*>(table.entries);
+  const __m512i low0 = _mm512_load_si512(halves), low1 = _mm512_load_si512(halves + 1);
+  const __m512i high0 = _mm512_load_si512(halves + 2), high1 = _mm512_load_si512(halves + 3);
+  const __m512i lfs = _mm512_set1_epi8('\n');
+  LinesTranslated done;
+  while (done.read < count && room - done.written >= ByteTable::kLinesStepRoom) {
+    const unsigned step = static_cast<unsigned>(std::min<std::size_t>(count - done.read, 64));
+    const __mmask64 mask = Bits(0, step);
+    const __m512i bytes = _mm512_maskz_loadu_epi8(mask, from + done.read);
+    const __m512i low = _mm512_permutex2var_epi8(low0, bytes, low1);
+    const __m512i high = _mm512_permutex2var_epi8(high0, bytes, high1);
+    const __m512i result = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), low, high);
+    unsigned start = 0;
+    for (__mmask64 found = _mm512_mask_cmpeq_epi8_mask(mask, bytes, lfs); found != 0;
+         found &= found - 1) {
+      const auto lf = static_cast<unsigned>(__builtin_ctzll(found));
+      StoreLanes(to + done.written, result, start, lf);
+      done.written += lf - start;
+      PutLineEnd(to + done.written, line_end);
+      done.written += line_end.size();
+      ++done.lines;
+      start = lf + 1;
+      if (done.read + start < count && from[done.read + start] == kEndOfTextMark) {
+        done.read += start;
+        return done;
+      }
+    }
+    StoreLanes(to + done.written, result, start, step);
+    done.written += step - start;
+    done.read += step;
+  }
+  return done;
+}
+
 ByteTable::Vectorised ChooseVectorised(const unsigned char* table,
                                        ByteTable::Instructions instructions) {
   switch (instructions) {
@@ -143,6 +203,7 @@ ByteTable::Instructions ByteTable::Best() {
 ByteTable::ByteTable(const unsigned char (&table)[256], Instructions instructions)
     : vectorised_(ChooseVectorised(table, instructions)),
       vectorised_until_(instructions == Instructions::kAvx512Vbmi ? TranslateAvx512Until : nullptr),
+      vectorised_lines_(instructions == Instructions::kAvx512Vbmi ? TranslateAvx512Lines : nullptr),
       vectorised_from_(VectorisedFrom(instructions)) {
   std::memcpy(entries, table, sizeof entries);
   for (int row = 0; row < 16; ++row) {
@@ -155,6 +216,25 @@ void ByteTable::TranslateBytewise(const char* from, char* to, std::size_t count)
   for (std::size_t i = 0; i < count; ++i) {
     to[i] = static_cast<char>(entries[static_cast<unsigned char>(from[i])]);
   }
+}
+
+// A line at a time, where the processor has no byte permutes.
+LinesTranslated ByteTable::TranslateLinesOneByOne(const char* from, std::size_t count, char* to,
+                                                  std::size_t room,
+                                                  std::string_view line_end) const {
+  LinesTranslated done;
+  while (done.read < count && room - done.written >= kLinesStepRoom) {
+    const std::size_t fits = std::min(count - done.read, room - done.written - line_end.size());
+    const std::size_t before = TranslateUntil(from + done.read, to + done.written, fits, '\n');
+    done.read += before;
+    done.written += before;
+    if (before == fits) continue;
+    PutLineEnd(to + done.written, line_end);
+    done.written += line_end.size();
+    ++done.lines;
+    if (++done.read < count && from[done.read] == kEndOfTextMark) return done;
+  }
+  return done;
 }
 
 std::size_t ByteTable::TranslateBeforeStop(const char* from, char* to, std::size_t count,
