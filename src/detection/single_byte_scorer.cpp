@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "detection/unicode_ranges.h"
 #include "platform/code_page_tables/recoding_tables.h"
 
 namespace {
@@ -22,17 +23,41 @@ struct SymbolMap {
 // which the models take as the letters. A bit more for each such shape lets
 // the page that holds the plain letters win where both read the same words.
 constexpr unsigned char kPresentationFormSurcharge = 8;
+// A byte a page reads as a control character (C1, as ISO 8859's pages read
+// 0x80 to 0x9F), as private use or as no character at all: no text holds
+// one, so a reading that makes one pays 20 bits more than for a letter of
+// another script. A few do not rule a page out; many do.
+constexpr unsigned char kNoCharacterSurcharge = 160;
 
 bool IsPresentationForm(char16_t unit) {
   return (unit >= 0xFB50 && unit < 0xFE00) || (unit >= 0xFE70 && unit < 0xFF00);
 }
 
+unsigned char SurchargeOf(char16_t unit) {
+  if (IsNoCharacter(unit)) return kNoCharacterSurcharge;
+  return IsPresentationForm(unit) ? kPresentationFormSurcharge : 0;
+}
+
+// The kind of a character outside ASCII as UnitKinds() gives it; other.
+unsigned char KindOf(char16_t unit) {
+  const std::span<const UnitKind> kinds = UnitKinds();
+  auto found =
+      std::lower_bound(kinds.begin(), kinds.end(), unit,
+                       [](const UnitKind& entry, char16_t wanted) { return entry.unit < wanted; });
+  return found != kinds.end() && found->unit == unit ? found->kind : kOtherSymbol;
+}
+
+// A character's symbol in a language: one of its own, else its kind's; a
+// letter of the language's script that is none of its own, or of another.
 unsigned char SymbolOf(const LanguageModel& language, char16_t unit) {
   auto found = std::lower_bound(
       language.symbols.begin(), language.symbols.end(), unit,
       [](const SymbolOfUnit& entry, char16_t wanted) { return entry.unit < wanted; });
   if (found != language.symbols.end() && found->unit == unit) return found->symbol;
-  return unit < 0x80 ? kBoundarySymbol : kOtherSymbol;
+  if (unit < 0x80) return unit >= u'0' && unit <= u'9' ? kDigitSymbol : kBoundarySymbol;
+  const unsigned char kind = KindOf(unit);
+  if (kind < kScriptKinds) return kind;
+  return unsigned{kind} - kScriptKinds == language.script ? kOwnLetterSymbol : kOtherSymbol;
 }
 
 SymbolMap MapOf(const platform::SingleBytePage& page, const LanguageModel& language) {
@@ -40,7 +65,7 @@ SymbolMap MapOf(const platform::SingleBytePage& page, const LanguageModel& langu
   for (unsigned byte = 0; byte < 256; ++byte) {
     const char16_t unit = byte < 0x80 ? static_cast<char16_t>(byte) : page.to_unicode[byte];
     map.symbol[byte] = SymbolOf(language, unit);
-    map.surcharge[byte] = IsPresentationForm(unit) ? kPresentationFormSurcharge : 0;
+    map.surcharge[byte] = SurchargeOf(unit);
   }
   return map;
 }
@@ -214,42 +239,71 @@ bool ReadAlike(const platform::SingleBytePage& a, const platform::SingleBytePage
   return true;
 }
 
-// Windows' own pages first, then DOS's, then ISO's and KOI8.
-int Usualness(unsigned page, unsigned preferred_oem, unsigned preferred_ansi) {
-  if (page == preferred_ansi || page == preferred_oem) return 0;
-  if (page == 874 || (page >= 1250 && page <= 1258)) return 1;
-  return page < 1000 ? 2 : 3;
+// The system's pair first, then the pages in the models' order of preference.
+std::size_t Usualness(unsigned page, const PagePreferences& preferences) {
+  if (page == preferences.declared) return 0;
+  if (page == preferences.oem || page == preferences.ansi) return 1;
+  const std::span<const unsigned> order = PagePreference();
+  return 2 + static_cast<std::size_t>(std::find(order.begin(), order.end(), page) - order.begin());
+}
+
+// What a page the text names for itself is spared, in eighths of a bit: the
+// name is likely right, but the bytes must bear it out.
+constexpr std::uint64_t kDeclaredPageBonus = 64;
+
+// A page's price: what its bytes above 0x7F cost in its language, and half
+// of what the rest costs in that language beyond what it costs in the
+// language that reads the rest best. The rest reads alike in every page,
+// and often in another language (English left untranslated), so it counts
+// for less; but a page read in a language the text around its letters is
+// not in is a worse reading.
+std::uint64_t CostOf(const PageReading& reading, std::uint64_t least_rest, unsigned declared) {
+  const std::uint64_t rest = reading.all - reading.cost;
+  const std::uint64_t cost = reading.cost + (rest > least_rest ? (rest - least_rest) / 2 : 0);
+  const std::uint64_t bonus = reading.page->number == declared ? kDeclaredPageBonus : 0;
+  return cost > bonus ? cost - bonus : 0;
+}
+
+std::uint64_t LeastRest(const std::vector<PageReading>& readings) {
+  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+  for (const PageReading& reading : readings) least = std::min(least, reading.all - reading.cost);
+  return least;
 }
 
 }  // namespace
 
-SingleByteReading ReadAsSingleBytePage(std::string_view bytes, unsigned preferred_oem,
-                                       unsigned preferred_ansi) {
+SingleByteReading ReadAsSingleBytePage(std::string_view bytes, const PagePreferences& preferences) {
   std::vector<PageReading> readings = PriceEveryPage(bytes);
   SingleByteReading result;
   if (readings.empty()) return result;
-  const PageReading& best =
-      *std::min_element(readings.begin(), readings.end(),
-                        [](const PageReading& a, const PageReading& b) { return a.cost < b.cost; });
+  const std::uint64_t least_rest = LeastRest(readings);
+  const auto cost_of = [&](const PageReading& reading) {
+    return CostOf(reading, least_rest, preferences.declared);
+  };
+  const auto cheaper = [&](const PageReading& a, const PageReading& b) {
+    return cost_of(a) < cost_of(b);
+  };
+  const PageReading& best = *std::min_element(readings.begin(), readings.end(), cheaper);
   const HighBytes high = HighBytesIn(bytes);
   const PageReading* chosen = &best;
   const PageReading* runner_up = nullptr;
   for (const PageReading& reading : readings) {
     if (!ReadAlike(*reading.page, *best.page, high)) {
-      if (runner_up == nullptr || reading.cost < runner_up->cost) runner_up = &reading;
+      if (runner_up == nullptr || cheaper(reading, *runner_up)) runner_up = &reading;
       continue;
     }
-    if (Usualness(reading.page->number, preferred_oem, preferred_ansi) <
-        Usualness(chosen->page->number, preferred_oem, preferred_ansi)) {
+    if (Usualness(reading.page->number, preferences) <
+        Usualness(chosen->page->number, preferences)) {
       chosen = &reading;
     }
   }
   result.page = chosen->page->number;
   result.language = best.language;
-  result.cost = best.cost;
+  result.cost = cost_of(best);
   if (runner_up != nullptr) {
     result.runner_up = runner_up->page->number;
-    result.runner_up_cost = runner_up->cost;
+    result.runner_up_language = runner_up->language;
+    result.runner_up_cost = cost_of(*runner_up);
   }
   return result;
 }
