@@ -125,6 +125,8 @@ def in_page_form(language, text, page):
     in the letters' isolated shapes; ASCII stand-ins for punctuation a page
     lacks."""
     text = text.translate(_PLAIN) if page not in (UTF8, *UNICODE_UNITS) else text
+    if language == "ro" and page not in (UTF8, *UNICODE_UNITS):
+        return _GENERATOR.page_form(language, text)
     if language == "vi" and page == 1258:
         return _GENERATOR.page_form(language, text)
     if page == 864:

@@ -76,6 +76,10 @@ PRIOR = 20
 # The least a character of another script costs, in eighths of a bit.
 OTHER_COST = 112
 UNSEEN_SPREAD = 20000
+# About how many ideographs each language's double-byte page holds, and the
+# least share of a text's characters taken to be ideographs no sample holds.
+IDEOGRAPHS_OF_PAGE = {"ja": 6800, "zh_CN": 21000, "ko": 4900, "zh_TW": 13500}
+IDEOGRAPH_UNSEEN_SHARE = 0.01
 # How much of a language's text the composed tables and menus, and the
 # phrases with symbols, add, in characters: enough for their pairs to be
 # learnt, little beside the rest.
@@ -143,10 +147,17 @@ def symbol_of_kind(kind, script):
     return kind
 
 
+# Romanian's s and t with a comma below are not in its pages, which hold them
+# with a cedilla, as people then write them.
+_CEDILLA = str.maketrans("șțȘȚ", "şţŞŢ")
+
+
 def page_form(language, text):
     """Text as the language's pages hold it. Vietnamese's page, 1258, has few
     precomposed letters: a tone mark follows its letter as a combining mark."""
     text = unicodedata.normalize("NFC", text)
+    if language == "ro":
+        return text.translate(_CEDILLA)
     if language != "vi":
         return text
     out = []
@@ -315,7 +326,16 @@ def single_byte_models():
 
 # Japanese, Chinese, Korean --------------------------------------------------
 
-def character_model(text):
+def is_ideograph(ch):
+    return 0x3400 <= ord(ch) <= 0x4DBF or 0x4E00 <= ord(ch) <= 0x9FFF or 0xF900 <= ord(ch) <= 0xFAFF
+
+
+def character_model(language, text):
+    """The characters outside ASCII, most frequent first, with their costs;
+    what any other character costs, and any other ideograph: the mass the
+    ideographs seen once stand for (at least IDEOGRAPH_UNSEEN_SHARE, as names
+    and rare words use ideographs no sample holds), spread over the
+    ideographs the language's page holds and the text does not."""
     counts = Counter(ch for ch in text if 0x80 <= ord(ch) < 0x10000)
     total = sum(counts.values())
     once = sum(1 for count in counts.values() if count == 1)
@@ -323,7 +343,11 @@ def character_model(text):
     ranked = sorted(counts.items(), key=lambda item: (-item[1], item[0]))
     costs = [min(254, round(-math.log2(count / scale) * 8)) for _, count in ranked]
     unseen = min(255, round(-math.log2(max(once, 1) / scale / UNSEEN_SPREAD) * 8))
-    return [ch for ch, _ in ranked], costs, unseen
+    ideographs = [count for ch, count in counts.items() if is_ideograph(ch)]
+    share = max(sum(1 for count in ideographs if count == 1) / scale, IDEOGRAPH_UNSEEN_SHARE)
+    spread = max(IDEOGRAPHS_OF_PAGE[language] - len(ideographs), 1000)
+    unseen_ideograph = min(255, round(-math.log2(share / spread) * 8))
+    return [ch for ch, _ in ranked], costs, unseen, unseen_ideograph
 
 
 ASCII_LETTER, ASCII_DIGIT, ASCII_OTHER, NOT_ASCII = range(4)
@@ -421,7 +445,8 @@ def write_language_models(folder, models):
         lines.extend(byte_string(costs))
         lines[-1] += ";"
         entries.append(f'    {{"{language}", "{name}", kPages_{tag}, kSymbols_{tag}, {alphabet.size}, '
-                       f"kCosts_{tag}, {SCRIPTS.index(script)}}},")
+                       f"kCosts_{tag}, {SCRIPTS.index(script)}, "
+                       f"{'true' if language in languages.NEARLY_ASCII else 'false'}}},")
     lines.append("constexpr LanguageModel kLanguageModels[] = {")
     lines.extend(entries)
     lines.append("};")
@@ -433,7 +458,7 @@ def write_character_models(folder):
     entries = []
     for language, (name, pages) in languages.DOUBLE_BYTE.items():
         text = unicodedata.normalize("NFC", "\n".join(training_text.texts(language, training_text.MODELS)))
-        characters, costs, unseen = character_model(text)
+        characters, costs, unseen, unseen_ideograph = character_model(language, text)
         tag = language.replace("_", "")
         lines.append(f"constexpr unsigned kDoubleBytePages_{tag}[] = {{{', '.join(map(str, pages))}}};")
         lines.append(f"constexpr const char16_t* kCharacters_{tag} =")
@@ -447,8 +472,9 @@ def write_character_models(folder):
         lines.append(f"constexpr unsigned char kKindCosts_{tag}[] = {{{kinds}}};")
         entries.append(f'    {{"{language}", "{name}", kDoubleBytePages_{tag}, '
                        f"kCharacters_{tag}, kCharacterCosts_{tag}, {len(characters)}, {unseen}, "
-                       f"kKindCosts_{tag}}},")
-        print(f"{language}: {len(characters)} characters, unseen {unseen}", file=sys.stderr)
+                       f"{unseen_ideograph}, kKindCosts_{tag}}},")
+        print(f"{language}: {len(characters)} characters, unseen {unseen}, ideograph "
+              f"{unseen_ideograph}", file=sys.stderr)
     lines.append("constexpr CharacterModel kCharacterModels[] = {")
     lines.extend(entries)
     lines.append("};")

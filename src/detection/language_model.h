@@ -33,6 +33,9 @@ struct LanguageModel {
   // after symbol a is at a * symbol_count + b.
   const char* costs;
   unsigned script;  // the number of the script its letters are of
+  // Told only in text nearly all ASCII (English): at most one byte in twenty
+  // above 0x7F.
+  bool nearly_ascii;
 };
 
 inline constexpr unsigned char kBoundarySymbol = 0;
@@ -60,7 +63,8 @@ struct CharacterModel {
   const char16_t* characters;       // count of them, the most frequent first
   const char* costs;                // count costs, a byte each
   unsigned count;
-  unsigned char unseen_cost;  // what any other character costs
+  unsigned char unseen_cost;            // what any other character costs
+  unsigned char unseen_ideograph_cost;  // what any other ideograph costs
   // The cost of a kind of character after a kind, at a * 4 + b: ASCII
   // letter, digit, other ASCII, not ASCII (CharacterKind).
   const unsigned char* kind_costs;

@@ -71,6 +71,12 @@ PAGE_PREFERENCE = [
 ENGLISH_PAGES = sorted(PAGE_PREFERENCE, key=PAGE_PREFERENCE.index)
 
 
+# Languages told only in nearly-ASCII text: where more than one byte in
+# twenty is above 0x7F, the text is in none of them, and the detector saves
+# the time of reading it so in every page.
+NEARLY_ASCII = {"en"}
+
+
 def single_byte_languages():
     """code -> (name, script, pages), English's pages filled in."""
     return {code: (name, script, pages if pages is not None else ENGLISH_PAGES)

@@ -197,12 +197,20 @@ struct PageReading {
 // their bytes above 0x7F take part in. The rest reads alike in every page,
 // and priced too it would let the language of the ASCII text (often English
 // left untranslated) outweigh what the few other characters say of the page.
+bool NearlyAscii(std::string_view bytes) {
+  const auto high = std::count_if(bytes.begin(), bytes.end(), [](char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+  });
+  return static_cast<std::size_t>(high) * 20 <= bytes.size();
+}
+
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
   BytePairs pairs;
   CountBytePairs(bytes, pairs);
+  const bool nearly_ascii = NearlyAscii(bytes);
   std::vector<PageReading> readings;
   for (const Model& model : Models()) {
-    if (model.pages.empty()) continue;
+    if (model.pages.empty() || (model.language->nearly_ascii && !nearly_ascii)) continue;
     // Any of its pages reads the pairs of ASCII bytes alike.
     const std::uint64_t ascii = PairsCost(pairs.ascii, model, model.pages.front().second, false);
     for (const auto& [page, map] : model.pages) {

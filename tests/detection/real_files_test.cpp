@@ -115,20 +115,26 @@ TEST(DetectText, ATruncatedFileKeepsItsPage) {
 }
 
 // Every character of the NEC and IBM extension rows that Windows' 932 has,
-// listed as a web page does.
+// listed with its code as a web page does.
 std::string RareKanjiPage() {
   const platform::DoubleBytePage& page = *platform::FindDoubleBytePage(932);
   std::string bytes = "<html><head><meta charset=\"Shift_JIS\"><title>" +
-                      Encode(u"機種依存文字の一覧", 932) + "</title></head><body><ul>\n";
+                      Encode(u"機種依存文字の一覧", 932) + "</title></head><body>\n<p>" +
+                      Encode(
+                          u"以下の文字はWindowsでは表示できますが、他の環境では正しく表示されない"
+                          u"場合があります。",
+                          932) +
+                      "</p>\n<table>\n";
+  const char* const hex = "0123456789ABCDEF";
   for (unsigned lead : {0x87u, 0xEDu, 0xEEu, 0xFAu, 0xFBu}) {
     for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
       const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
       if (!platform::DecodeDoubleByte(page, code).valid) continue;
-      bytes += "<li>" + code + "</li>";
-      if (trail % 16 == 0) bytes += "\n";
+      bytes += std::string("<tr><td>") + hex[lead >> 4] + hex[lead & 15] + hex[trail >> 4] +
+               hex[trail & 15] + "</td><td>" + code + "</td></tr>\n";
     }
   }
-  return bytes + "</ul></body></html>\n";
+  return bytes + "</table></body></html>\n";
 }
 
 TEST(DetectText, RareKanjiOfTheExtensionRowsReadAsShiftJis) {
