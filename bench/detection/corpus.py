@@ -317,7 +317,22 @@ def manual_page_text(path):
     return [" ".join(block.split()) for block in "\n".join(lines).split("\n\n") if block.strip()]
 
 
-_MANPAGE_LANGUAGES = {"pt_BR": "pt-br", "zh_CN": "zh", "nb": "nb"}
+MANPAGE_PACKAGES = ["manpages-" + code for code in (
+    "cs", "da", "de", "el", "es", "fi", "fr", "hu", "it", "ja", "ko", "nb", "nl", "pl", "pt-br", "ro",
+    "ru", "sr", "sv", "tr", "uk", "vi", "zh")]
+
+
+def fetch_evaluation():
+    """Downloads and unpacks the translated manual pages into the cache."""
+    import subprocess
+    folder = training_text.cache_folder() / "evaluation"
+    (folder / "debs").mkdir(parents=True, exist_ok=True)
+    subprocess.run(["apt-get", "download", *MANPAGE_PACKAGES], cwd=folder / "debs", check=True)
+    for deb in (folder / "debs").glob("*.deb"):
+        subprocess.run(["dpkg-deb", "-x", str(deb), str(folder / "x" / deb.stem)], check=True)
+
+
+_MANPAGE_LANGUAGES = {"pt_BR": "pt-br", "zh_CN": "zh", "zh_TW": "zh"}
 
 
 def evaluation(per_case=8, seed=7):

@@ -183,45 +183,101 @@ std::uint64_t PairsCost(const std::vector<BytePair>& pairs, const Model& model,
   return total;
 }
 
-// A page read in the language that prices it cheapest in all; `cost` is
-// what its bytes above 0x7F cost in that language.
+// A page read in the language that prices it cheapest (PriceEveryPage).
 struct PageReading {
   const platform::SingleBytePage* page;
-  std::uint64_t all = std::numeric_limits<std::uint64_t>::max();
-  std::uint64_t cost = 0;
+  std::uint64_t cost = std::numeric_limits<std::uint64_t>::max();
   const LanguageModel* language = nullptr;
 };
 
-// Every page some language is written in, each with its cheapest language:
-// the language is chosen on all the text, the pages compared on the pairs
-// their bytes above 0x7F take part in. The rest reads alike in every page,
-// and priced too it would let the language of the ASCII text (often English
-// left untranslated) outweigh what the few other characters say of the page.
-bool NearlyAscii(std::string_view bytes) {
-  const auto high = std::count_if(bytes.begin(), bytes.end(), [](char byte) {
+std::size_t CountHighBytes(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char byte) {
     return static_cast<unsigned char>(byte) >= 0x80;
-  });
-  return static_cast<std::size_t>(high) * 20 <= bytes.size();
+  }));
 }
 
+bool NearlyAscii(std::string_view bytes) { return CountHighBytes(bytes) * 20 <= bytes.size(); }
+
+// Whether two pages give the text's bytes above 0x7F the same symbols and
+// surcharges in a language, and so the same price.
+bool PricedAlike(const SymbolMap& a, const SymbolMap& b, const std::vector<unsigned char>& high) {
+  return std::all_of(high.begin(), high.end(), [&](unsigned char byte) {
+    return a.symbol[byte] == b.symbol[byte] && a.surcharge[byte] == b.surcharge[byte];
+  });
+}
+
+std::vector<unsigned char> DifferentHighBytes(std::string_view bytes) {
+  std::bitset<256> seen;
+  std::vector<unsigned char> high;
+  for (char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value >= 0x80 && !seen[value]) {
+      seen.set(value);
+      high.push_back(value);
+    }
+  }
+  return high;
+}
+
+// What a language's pages cost, each priced once: a page that gives the
+// text's bytes the symbols an earlier one gives them costs what it costs.
+std::vector<std::uint64_t> HighCosts(const Model& model, const BytePairs& pairs,
+                                     const std::vector<unsigned char>& high) {
+  std::vector<std::uint64_t> costs;
+  for (std::size_t i = 0; i < model.pages.size(); ++i) {
+    std::size_t alike = 0;
+    while (alike < i && !PricedAlike(model.pages[alike].second, model.pages[i].second, high))
+      ++alike;
+    costs.push_back(alike < i ? costs[alike]
+                              : PairsCost(pairs.high, model, model.pages[i].second, true));
+  }
+  return costs;
+}
+
+// What a language's reading of the rest, the pairs of ASCII alone, adds to
+// each of its pages' price: half of what it costs beyond what it costs in
+// the language that reads it best, but at most eight bits for each byte above
+// 0x7F. The rest reads alike in every page and is often in another language
+// (English left untranslated), so it can never outweigh what the bytes
+// above 0x7F say; but of two pages that read those about as well, the one
+// read in the language of the words around them wins.
+std::vector<std::uint64_t> RestSurcharges(const std::vector<const Model*>& models,
+                                          const BytePairs& pairs, std::size_t high_count) {
+  std::vector<std::uint64_t> rest;
+  for (const Model* model : models)
+    rest.push_back(PairsCost(pairs.ascii, *model, model->pages.front().second, false));
+  const std::uint64_t least = *std::min_element(rest.begin(), rest.end());
+  const std::uint64_t most = 64 * std::uint64_t{high_count};
+  for (std::uint64_t& cost : rest) cost = std::min((cost - least) / 2, most);
+  return rest;
+}
+
+// Every page some language is written in, each with the language that
+// prices it cheapest: what the pairs its bytes above 0x7F take part in cost
+// in that language, and the rest's surcharge.
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
   BytePairs pairs;
   CountBytePairs(bytes, pairs);
   const bool nearly_ascii = NearlyAscii(bytes);
-  std::vector<PageReading> readings;
+  std::vector<const Model*> models;
   for (const Model& model : Models()) {
-    if (model.pages.empty() || (model.language->nearly_ascii && !nearly_ascii)) continue;
-    // Any of its pages reads the pairs of ASCII bytes alike.
-    const std::uint64_t ascii = PairsCost(pairs.ascii, model, model.pages.front().second, false);
-    for (const auto& [page, map] : model.pages) {
+    if (!model.pages.empty() && (nearly_ascii || !model.language->nearly_ascii))
+      models.push_back(&model);
+  }
+  std::vector<PageReading> readings;
+  if (models.empty()) return readings;
+  const std::vector<std::uint64_t> rest = RestSurcharges(models, pairs, CountHighBytes(bytes));
+  const std::vector<unsigned char> different_high = DifferentHighBytes(bytes);
+  for (std::size_t m = 0; m < models.size(); ++m) {
+    const std::vector<std::uint64_t> high_costs = HighCosts(*models[m], pairs, different_high);
+    for (std::size_t i = 0; i < models[m]->pages.size(); ++i) {
+      const platform::SingleBytePage* page = models[m]->pages[i].first;
       auto reading = std::find_if(readings.begin(), readings.end(),
                                   [page](const PageReading& r) { return r.page == page; });
       if (reading == readings.end()) reading = readings.insert(readings.end(), {page});
-      const std::uint64_t high = PairsCost(pairs.high, model, map, true);
-      if (ascii + high < reading->all) {
-        reading->all = ascii + high;
-        reading->cost = high;
-        reading->language = model.language;
+      if (high_costs[i] + rest[m] < reading->cost) {
+        reading->cost = high_costs[i] + rest[m];
+        reading->language = models[m]->language;
       }
     }
   }
@@ -259,23 +315,9 @@ std::size_t Usualness(unsigned page, const PagePreferences& preferences) {
 // name is likely right, but the bytes must bear it out.
 constexpr std::uint64_t kDeclaredPageBonus = 64;
 
-// A page's price: what its bytes above 0x7F cost in its language, and half
-// of what the rest costs in that language beyond what it costs in the
-// language that reads the rest best. The rest reads alike in every page,
-// and often in another language (English left untranslated), so it counts
-// for less; but a page read in a language the text around its letters is
-// not in is a worse reading.
-std::uint64_t CostOf(const PageReading& reading, std::uint64_t least_rest, unsigned declared) {
-  const std::uint64_t rest = reading.all - reading.cost;
-  const std::uint64_t cost = reading.cost + (rest > least_rest ? (rest - least_rest) / 2 : 0);
+std::uint64_t CostOf(const PageReading& reading, unsigned declared) {
   const std::uint64_t bonus = reading.page->number == declared ? kDeclaredPageBonus : 0;
-  return cost > bonus ? cost - bonus : 0;
-}
-
-std::uint64_t LeastRest(const std::vector<PageReading>& readings) {
-  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-  for (const PageReading& reading : readings) least = std::min(least, reading.all - reading.cost);
-  return least;
+  return reading.cost > bonus ? reading.cost - bonus : 0;
 }
 
 }  // namespace
@@ -284,9 +326,8 @@ SingleByteReading ReadAsSingleBytePage(std::string_view bytes, const PagePrefere
   std::vector<PageReading> readings = PriceEveryPage(bytes);
   SingleByteReading result;
   if (readings.empty()) return result;
-  const std::uint64_t least_rest = LeastRest(readings);
   const auto cost_of = [&](const PageReading& reading) {
-    return CostOf(reading, least_rest, preferences.declared);
+    return CostOf(reading, preferences.declared);
   };
   const auto cheaper = [&](const PageReading& a, const PageReading& b) {
     return cost_of(a) < cost_of(b);

@@ -108,7 +108,6 @@ std::vector<PricedReading> PricedReadings(std::string_view bytes, std::string_vi
   }
   AddReadings(ReadAsDoubleBytePages(bytes), TextKind::kDoubleByte, preferences.declared, readings);
   AddReadings(ReadAsCjkUtf16(raw), TextKind::kUtf16, preferences.declared, readings);
-  // Stable: at a tie the single-byte reading, the one known longer, stays first.
   std::stable_sort(readings.begin(), readings.end(),
                    [](const PricedReading& a, const PricedReading& b) { return a.cost < b.cost; });
   return readings;

@@ -15,7 +15,10 @@ from collections import namedtuple
 
 Source = namedtuple("Source", "package version kind language files")
 
-# The gettext catalogs the system and the build's packages install.
+# The gettext catalogs the system and the build's packages install; but not
+# iso-codes', whose names of places, languages and currencies stay as they are
+# in every language (Děčín, Düzce, Forlì): lists of foreign words, no text
+# of the language they are filed under.
 _CATALOGS = r"usr/share/locale/([A-Za-z_]+)/LC_MESSAGES/[^/]+\.mo"
 MESSAGE_PACKAGES = {
     "adduser": "3.134",
@@ -38,7 +41,6 @@ MESSAGE_PACKAGES = {
     "grep": "3.8-5",
     "gsettings-desktop-schemas": "43.0-1",
     "icoutils": "0.32.3-4",
-    "iso-codes": "4.15.0-1",
     "krb5-locales": "1.20.1-2+deb12u5",
     "libapt-pkg6.0": "2.6.1",
     "libavahi-common-data": "0.8-10+deb12u1",
