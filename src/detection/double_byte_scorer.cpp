@@ -29,8 +29,8 @@ PricedLanguage Prepare(const CharacterModel& language) {
   // Ideographs: CJK Unified Ideographs, their extension A and compatibility forms.
   for (const auto& [first, last] :
        {std::pair{0x3400u, 0x4DBFu}, std::pair{0x4E00u, 0x9FFFu}, std::pair{0xF900u, 0xFAFFu}}) {
-    std::fill(priced.cost_of_unit.begin() + first, priced.cost_of_unit.begin() + last + 1,
-              language.unseen_ideograph_cost);
+    for (unsigned unit = first; unit <= last; ++unit)
+      priced.cost_of_unit[unit] = language.unseen_ideograph_cost;
   }
   for (unsigned i = 0; i < language.count; ++i) {
     priced.cost_of_unit[language.characters[i]] = CostAt(language.costs, i);

@@ -115,12 +115,15 @@ std::vector<PricedReading> PricedReadings(std::string_view bytes, std::string_vi
 
 // How sure a reading is, by how far it is ahead of the next: in all, in
 // bits, which says how much likelier it is, and per byte above 0x7F, which
-// says how much of the text bears it out. Set on the tuning part of the
-// sources (bench/detection/tune-sureness), apart from the benchmark's.
-constexpr double kSureBits = 24.0;
-constexpr double kSureBitsPerByte = 1.5;
+// says how much of the text bears it out. Set with bench/detection/
+// tune-sureness on the tuning part of the sources, apart from the models'
+// and the benchmark's: there no reading at least 8 bits and 1 bit a byte
+// ahead was wrong (of 6,285); `sure` asks a step more, 12 bits. Of those
+// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 518 was.
+constexpr double kSureBits = 12.0;
+constexpr double kSureBitsPerByte = 1.0;
 constexpr double kLikelyBits = 8.0;
-constexpr double kLikelyBitsPerByte = 0.4;
+constexpr double kLikelyBitsPerByte = 0.25;
 
 Sureness SurenessOf(double bits, double bits_per_byte) {
   if (bits >= kSureBits && bits_per_byte >= kSureBitsPerByte) return Sureness::kSure;

@@ -241,7 +241,7 @@ TEST(DetectText, NamesTheTwoBestReadingsAndHowSure) {
   EXPECT_NE(detection.runner_up, 0u);
   EXPECT_NE(detection.runner_up, 1251u);
   // One letter outside ASCII says little about its page.
-  detection = DetectText(Encode(u"Fichier cr\u00e9\u00e9", 850), kUsPair);
+  detection = DetectText(Encode(u"caf\u00e9", 850), kUsPair);
   EXPECT_NE(detection.sureness, Sureness::kSure);
   EXPECT_NE(detection.runner_up, 0u);
 }
