@@ -4,9 +4,11 @@
 // OEM ANSI (the arguments), and prints a line for each:
 //   path TAB page TAB sureness TAB margin TAB bits TAB next page
 // then the time the detection took, all files together, reading them left
-// out: "time TAB seconds TAB bytes".
+// out: "time TAB seconds TAB bytes TAB processor seconds". The processor's
+// time says more on a busy machine, where the wall clock counts the waits.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -45,12 +47,14 @@ int main(int argc, char** argv) {
   }
   std::vector<TextDetection> detections(paths.size());
   std::size_t bytes = 0;
+  const std::clock_t processor_start = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < paths.size(); ++i) {
     detections[i] = DetectText(contents[i], pair);
     bytes += contents[i].size();
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double processor = static_cast<double>(std::clock() - processor_start) / CLOCKS_PER_SEC;
   std::ostringstream out;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const TextDetection& d = detections[i];
@@ -58,6 +62,6 @@ int main(int argc, char** argv) {
         << '\t' << d.margin * static_cast<double>(std::max<std::size_t>(1, HighBytes(contents[i])))
         << '\t' << d.runner_up << '\n';
   }
-  out << "time\t" << took.count() << '\t' << bytes << '\n';
+  out << "time\t" << took.count() << '\t' << bytes << '\t' << processor << '\n';
   std::cout << out.str();
 }

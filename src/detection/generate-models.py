@@ -85,6 +85,11 @@ IDEOGRAPH_UNSEEN_SHARE = 0.01
 # learnt, little beside the rest.
 PSEUDOGRAPHICS_SHARE = 0.02
 SYMBOL_PHRASES_SHARE = 0.015
+# English is read only in nearly-ASCII text, where symbols are most of what
+# tells the page: it learns from more phrases, and the symbols such text
+# uses are its own, each priced apart rather than by its kind.
+ENGLISH_PHRASES_SHARE = 0.05
+ENGLISH_SYMBOLS = "£€¥¢°±×µ©®§½¼¾«»“”‘’–—…•²³"
 
 (BOUNDARY, OTHER, DIGIT, HLINE, VLINE, JOIN, BLOCK, SHADE, OPEN, CLOSE, DASH, CURRENCY, PUNCT,
  SYMBOL, RARE, SPACE, OWN_LETTER, MARK) = range(18)
@@ -199,7 +204,8 @@ def training_text_of(language):
     rng = random.Random(f"composed {language}")
     words = pseudographics.words_of(texts)
     blocks = composed(pseudographics.compose, words, rng, PSEUDOGRAPHICS_SHARE * len(text))
-    blocks += composed(symbol_phrases.phrase, words, rng, SYMBOL_PHRASES_SHARE * len(text))
+    share = ENGLISH_PHRASES_SHARE if language in languages.NEARLY_ASCII else SYMBOL_PHRASES_SHARE
+    blocks += composed(symbol_phrases.phrase, words, rng, share * len(text))
     return text + "\n" + page_form(language, "\n".join(blocks))
 
 
@@ -222,6 +228,8 @@ class Alphabet:
         counts = Counter(k for k in map(own_kind, text) if k is not None)
         total = sum(counts.values())
         own = [chr(c) for c in range(ord("a"), ord("z") + 1)]
+        if language in languages.NEARLY_ASCII:
+            own += list(ENGLISH_SYMBOLS)
         covered = sum(counts[letter] for letter in own)
         for kind, count in counts.most_common():
             if len(own) >= SYMBOLS - FIXED or covered >= COVERAGE * total:
