@@ -21,14 +21,18 @@ constexpr std::size_t kLongestEntity = 10;
 constexpr std::size_t kLongestEscape = 32;
 
 // How many bytes from `at` a tag takes: '<', then a letter, '/', '!' or
-// '?', up to the '>'; 0 where none starts there.
+// '?', up to the '>'; 0 where none starts there. Brackets around bytes above
+// 0x7F are text, or a tag whose attributes hold text: they stay.
 std::size_t TagLength(std::string_view bytes, std::size_t at) {
   if (at + 1 >= bytes.size()) return 0;
   const char next = bytes[at + 1];
   if (!IsAsciiLetter(next) && next != '/' && next != '!' && next != '?') return 0;
   const std::size_t end = bytes.find('>', at + 1);
   if (end == std::string_view::npos || end - at > kLongestTag) return 0;
-  return end - at + 1;
+  const std::string_view tag = bytes.substr(at, end - at + 1);
+  const bool ascii = std::none_of(tag.begin(), tag.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return ascii ? tag.size() : 0;
 }
 
 // "&amp;", "&#233;", "&#xE9;".

@@ -153,7 +153,8 @@ def read_mo(data):
     messages = []
     for original, translated in pairs:
         try:
-            english = original.split(b"\0")[0].decode("utf-8")
+            # A message's context comes before its text, after an EOT.
+            english = original.split(b"\0")[0].split(b"\x04")[-1].decode("utf-8")
             forms = [form.decode(charset) for form in translated.split(b"\0")]
         except (UnicodeDecodeError, LookupError):
             continue
