@@ -118,8 +118,8 @@ std::vector<PricedReading> PricedReadings(std::string_view bytes, std::string_vi
 // says how much of the text bears it out. Set with bench/detection/
 // tune-sureness on the tuning part of the sources, apart from the models'
 // and the benchmark's: there no reading at least 8 bits and 1 bit a byte
-// ahead was wrong (of 6,285); `sure` asks a step more, 12 bits. Of those
-// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 518 was.
+// ahead was wrong (of 6,269); `sure` asks a step more, 12 bits. Of those
+// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 501 was.
 constexpr double kSureBits = 12.0;
 constexpr double kSureBitsPerByte = 1.0;
 constexpr double kLikelyBits = 8.0;
