@@ -119,15 +119,19 @@ std::vector<PricedReading> PricedReadings(std::string_view bytes, std::string_vi
 // tune-sureness on the tuning part of the sources, apart from the models'
 // and the benchmark's: there no reading at least 8 bits and 1 bit a byte
 // ahead was wrong (of 6,269); `sure` asks a step more, 12 bits. Of those
-// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 501 was.
+// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 501 was;
+// of those 32 bits ahead with less a byte (a long text of rare characters,
+// a list of the rare kanji of the extension rows), none of 16.
 constexpr double kSureBits = 12.0;
 constexpr double kSureBitsPerByte = 1.0;
 constexpr double kLikelyBits = 8.0;
 constexpr double kLikelyBitsPerByte = 0.25;
+constexpr double kLikelyBitsAtAnyRate = 32.0;
 
 Sureness SurenessOf(double bits, double bits_per_byte) {
   if (bits >= kSureBits && bits_per_byte >= kSureBitsPerByte) return Sureness::kSure;
-  if (bits >= kLikelyBits && bits_per_byte >= kLikelyBitsPerByte) return Sureness::kLikely;
+  if ((bits >= kLikelyBits && bits_per_byte >= kLikelyBitsPerByte) || bits >= kLikelyBitsAtAnyRate)
+    return Sureness::kLikely;
   return Sureness::kUnsure;
 }
 

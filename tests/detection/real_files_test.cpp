@@ -40,9 +40,9 @@ std::u16string Repeat(const std::u16string& text, std::size_t bytes_at_least) {
 const std::u16string kGermanMenu =
     u"╔══════════════════════════╗\n"
     u"║  Datei öffnen       F3   ║\n"
-    u"║  Speichern unter…   F2   ║\n"
+    u"║  Speichern unter    F2   ║\n"
     u"║  Drucken            F9   ║\n"
-    u"╟──────────────────────────╢\n"
+    u"╠══════════════════════════╣\n"
     u"║  Programm beenden   Alt+X║\n"
     u"╚══════════════════════════╝\n"
     u" Wählen Sie einen Befehl mit den Pfeiltasten und drücken Sie die Eingabetaste.\n";
