@@ -42,6 +42,9 @@ inline constexpr unsigned char kBoundarySymbol = 0;
 inline constexpr unsigned char kOtherSymbol = 1;
 inline constexpr unsigned char kDigitSymbol = 2;
 inline constexpr unsigned char kOwnLetterSymbol = 16;
+// The DOS pages' pseudographics: lines, joins, blocks and shades.
+inline constexpr unsigned char kFirstDrawingSymbol = 3;
+inline constexpr unsigned char kLastDrawingSymbol = 7;
 inline constexpr unsigned char kScriptKinds = 32;
 
 std::span<const LanguageModel> LanguageModels();

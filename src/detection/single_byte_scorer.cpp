@@ -255,6 +255,59 @@ std::vector<std::uint64_t> RestSurcharges(const std::vector<const Model*>& model
 // Every page some language is written in, each with the language that
 // prices it cheapest: what the pairs its bytes above 0x7F take part in cost
 // in that language, and the rest's surcharge.
+// Box characters, blocks and shades stand together: a table's borders, a
+// frame, a bar, block art. One alone on its line, among words, is no
+// drawing, and costs a reading that makes it one as much as a rare letter.
+constexpr std::uint64_t kLoneDrawingSurcharge = 96;
+
+// The bytes above 0x7F that are the only one on their line.
+std::vector<unsigned char> SoleHighBytes(std::string_view bytes) {
+  std::vector<unsigned char> sole;
+  std::size_t in_line = 0;
+  unsigned char last = 0;
+  for (std::size_t i = 0; i <= bytes.size(); ++i) {
+    const unsigned char value = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : '\n';
+    if (value == '\n') {
+      if (in_line == 1) sole.push_back(last);
+      in_line = 0;
+    } else if (value >= 0x80) {
+      ++in_line;
+      last = value;
+    }
+  }
+  return sole;
+}
+
+// The bytes above 0x7F each page reads as pseudographics, made once.
+const std::bitset<128>& DrawingBytes(const platform::SingleBytePage& page) {
+  static const auto all = [] {
+    std::vector<std::pair<const platform::SingleBytePage*, std::bitset<128>>> pages;
+    for (const Model& model : Models()) {
+      for (const auto& [page_of_model, map] : model.pages) {
+        std::bitset<128> drawing;
+        for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+          const unsigned char kind = KindOf(page_of_model->to_unicode[byte]);
+          drawing[byte - 0x80] = kind >= kFirstDrawingSymbol && kind <= kLastDrawingSymbol;
+        }
+        pages.emplace_back(page_of_model, drawing);
+      }
+    }
+    return pages;
+  }();
+  return std::find_if(all.begin(), all.end(),
+                      [&](const auto& entry) { return entry.first == &page; })
+      ->second;
+}
+
+// How many lines hold one byte above 0x7F alone, which `page` reads as
+// pseudographics.
+std::uint64_t LoneDrawings(const platform::SingleBytePage& page,
+                           const std::vector<unsigned char>& sole) {
+  const std::bitset<128>& drawing = DrawingBytes(page);
+  return static_cast<std::uint64_t>(std::count_if(
+      sole.begin(), sole.end(), [&](unsigned char byte) { return drawing[byte - 0x80u]; }));
+}
+
 std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
   BytePairs pairs;
   CountBytePairs(bytes, pairs);
@@ -280,6 +333,10 @@ std::vector<PageReading> PriceEveryPage(std::string_view bytes) {
         reading->language = models[m]->language;
       }
     }
+  }
+  const std::vector<unsigned char> sole = SoleHighBytes(bytes);
+  for (PageReading& reading : readings) {
+    if (!sole.empty()) reading.cost += kLoneDrawingSurcharge * LoneDrawings(*reading.page, sole);
   }
   return readings;
 }
