@@ -54,7 +54,7 @@ std::u16string DecodeUtf8(const std::string& bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
     const auto first = static_cast<unsigned char>(bytes[at]);
     const std::size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? first : first & (0x7F >> length);
+    char32_t code = length == 1 ? char32_t{first} : char32_t{first} & (0x7Fu >> length);
     for (std::size_t k = 1; k < length && at + k < bytes.size(); ++k)
       code = code << 6 | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
     text += static_cast<char16_t>(code);
