@@ -9,6 +9,8 @@ namespace {
 std::string PageName(unsigned page) {
   if (page == kUtf16LeCodePage) return "Unicode (UTF-16 LE)";
   if (page == kUtf16BeCodePage) return "Unicode (UTF-16 BE)";
+  if (page == kUtf32LeCodePage) return "Unicode (UTF-32 LE)";
+  if (page == kUtf32BeCodePage) return "Unicode (UTF-32 BE)";
   for (const platform::RecodableCodePage& known : platform::RecodableCodePages()) {
     if (known.number == page) return known.name;
   }
@@ -17,22 +19,33 @@ std::string PageName(unsigned page) {
 
 std::string Page(unsigned page) { return std::to_string(page) + " " + PageName(page); }
 
-// A margin in bits per byte above 0x7F: at 2 another page's reading is about
-// a quarter as likely for every such byte.
-const char* Sureness(double margin) {
-  if (margin >= 2.0) return "sure";
-  if (margin >= 0.5) return "likely";
+const char* SurenessName(Sureness sureness) {
+  switch (sureness) {
+    case Sureness::kSure:
+      return "sure";
+    case Sureness::kLikely:
+      return "likely";
+    case Sureness::kUnsure:
+      break;
+  }
   return "unsure";
+}
+
+// What the text says of itself, where it names a page.
+std::string Declared(const TextDetection& detection) {
+  if (detection.declared_page == 0) return "";
+  if (detection.declared_page == detection.page) return ", as it declares";
+  return ", though it declares " + Page(detection.declared_page);
 }
 
 // A single- or double-byte page is told by its language, and may be a close call.
 std::string CodePageReport(const TextDetection& detection) {
   std::string report = Page(detection.page);
   if (detection.language != nullptr) report += std::string(", ") + detection.language;
-  if (detection.runner_up == 0) return report + ", sure";
-  report += std::string(", ") + Sureness(detection.margin);
-  if (detection.margin < 2.0) report += " (next: " + Page(detection.runner_up) + ")";
-  return report;
+  report += std::string(", ") + SurenessName(detection.sureness);
+  if (detection.sureness != Sureness::kSure && detection.runner_up != 0)
+    report += " (next: " + Page(detection.runner_up) + ")";
+  return report + Declared(detection);
 }
 
 }  // namespace
@@ -46,7 +59,8 @@ std::string DetectionReport(const TextDetection& detection) {
     case TextKind::kUtf8:
     case TextKind::kUtf16:
       return Page(detection.page) +
-             (detection.byte_order_mark != 0 ? ", with byte order mark" : "");
+             (detection.byte_order_mark != 0 ? ", with byte order mark" : "") +
+             (detection.sureness != Sureness::kSure ? ", likely" : "");
     case TextKind::kSingleByte:
     case TextKind::kDoubleByte:
       break;

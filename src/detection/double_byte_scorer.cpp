@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
+#include "detection/unicode_ranges.h"
 #include "platform/code_page_tables/double_byte_pages.h"
 
 namespace {
+
+// What a byte or pair that is no character costs, in eighths of a bit: as
+// much as the rarest characters, twice over. A few leave a reading that
+// reads thousands of characters well ahead; many rule the page out.
+constexpr unsigned kNoCharacterCost = 256;
+
+bool TooManyOdd(std::size_t odd, std::size_t characters) { return odd > 4 + characters / 16; }
 
 // A language's costs laid out by UTF-16 unit, so that pricing a character is
 // one look-up: 64 KB a language, made once, used for every text.
@@ -17,6 +26,12 @@ struct PricedLanguage {
 
 PricedLanguage Prepare(const CharacterModel& language) {
   PricedLanguage priced{&language, std::vector<unsigned char>(0x10000, language.unseen_cost)};
+  // Ideographs: CJK Unified Ideographs, their extension A and compatibility forms.
+  for (const auto& [first, last] :
+       {std::pair{0x3400u, 0x4DBFu}, std::pair{0x4E00u, 0x9FFFu}, std::pair{0xF900u, 0xFAFFu}}) {
+    for (unsigned unit = first; unit <= last; ++unit)
+      priced.cost_of_unit[unit] = language.unseen_ideograph_cost;
+  }
   for (unsigned i = 0; i < language.count; ++i) {
     priced.cost_of_unit[language.characters[i]] = CostAt(language.costs, i);
   }
@@ -40,41 +55,45 @@ CharacterKind KindOf(char16_t unit) {
 
 // What a reading says that a language may price: each character outside
 // ASCII with the kind before it, and how often each kind of ASCII follows
-// one. The single-byte pages price the same: the pairs a byte above 0x7F
-// takes part in, at it and just after it.
+// one; and how many bytes or pairs it read as no character. The single-byte
+// pages price the same: the pairs a byte above 0x7F takes part in.
 struct Reading {
   std::vector<std::pair<char16_t, CharacterKind>> characters;
   std::array<std::uint32_t, 4> ascii_after{};
+  std::size_t odd = 0;
+
+  void Add(char16_t unit, CharacterKind& previous) {
+    const CharacterKind kind = KindOf(unit);
+    if (kind == kNotAscii) {
+      characters.emplace_back(unit, previous);
+    } else if (previous == kNotAscii) {
+      ++ascii_after[kind];
+    }
+    previous = kind;
+  }
 };
 
-// How `page` reads `bytes`, or nothing where it reads some bytes as no
+// How `page` reads `bytes`, or nothing where too many bytes are no
 // character. The text starts as after a line end.
-std::optional<Reading> ReadBytes(const platform::DoubleBytePage& page, std::string_view bytes,
-                                 bool may_be_cut) {
+std::optional<Reading> ReadBytes(const platform::DoubleBytePage& page, std::string_view bytes) {
   Reading reading;
   CharacterKind previous = kOtherAscii;
   for (std::size_t i = 0; i < bytes.size();) {
     const platform::DoubleByteCharacter character =
         platform::DecodeDoubleByte(page, bytes.substr(i));
     i += character.length;
-    if (!character.valid) {
-      if (may_be_cut && i == bytes.size()) break;
+    if (character.valid) {
+      reading.Add(character.unit, previous);
+    } else if (i < bytes.size() && TooManyOdd(++reading.odd, reading.characters.size())) {
       return std::nullopt;
     }
-    const CharacterKind kind = KindOf(character.unit);
-    if (kind == kNotAscii) {
-      reading.characters.emplace_back(character.unit, previous);
-    } else if (previous == kNotAscii) {
-      ++reading.ascii_after[kind];
-    }
-    previous = kind;
   }
   return reading;
 }
 
 std::uint64_t Price(const Reading& reading, const PricedLanguage& language) {
   const unsigned char* kinds = language.language->kind_costs;
-  std::uint64_t total = 0;
+  std::uint64_t total = std::uint64_t{kNoCharacterCost} * reading.odd;
   for (const auto& [unit, before] : reading.characters)
     total += unsigned{kinds[before * 4 + kNotAscii]} + language.cost_of_unit[unit];
   for (unsigned kind = 0; kind < 4; ++kind)
@@ -82,21 +101,27 @@ std::uint64_t Price(const Reading& reading, const PricedLanguage& language) {
   return total;
 }
 
-// The reading of one page in the cheapest language written in it, or none
-// where the page reads some bytes as no character.
-std::optional<DoubleByteReading> ReadAs(unsigned number, std::string_view bytes, bool may_be_cut) {
-  const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number);
-  if (page == nullptr) return std::nullopt;
-  const std::optional<Reading> reading = ReadBytes(*page, bytes, may_be_cut);
-  if (!reading) return std::nullopt;
+// The reading priced in the cheapest of the languages `page` serves (all of
+// them for UTF-16).
+std::optional<DoubleByteReading> Cheapest(const Reading& reading, unsigned page,
+                                          bool any_language) {
   std::optional<DoubleByteReading> best;
   for (const PricedLanguage& language : PricedLanguages()) {
     const auto& pages = language.language->pages;
-    if (std::find(pages.begin(), pages.end(), number) == pages.end()) continue;
-    const std::uint64_t cost = Price(*reading, language);
-    if (!best || cost < best->cost) best = DoubleByteReading{number, language.language, cost};
+    if (!any_language && std::find(pages.begin(), pages.end(), page) == pages.end()) continue;
+    const std::uint64_t cost = Price(reading, language);
+    if (!best || cost < best->cost) best = DoubleByteReading{page, language.language, cost};
   }
   return best;
+}
+
+std::optional<DoubleByteReading> ReadAs(unsigned number, std::string_view bytes) {
+  const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number);
+  if (page == nullptr) return std::nullopt;
+  const std::optional<Reading> reading = ReadBytes(*page, bytes);
+  // Bytes above 0x7F only in a last character cut short say nothing of it.
+  if (!reading || reading->characters.empty()) return std::nullopt;
+  return Cheapest(*reading, number, false);
 }
 
 // Each page some language is written in, once, in the models' order.
@@ -110,13 +135,83 @@ std::vector<unsigned> DoubleBytePages() {
   return pages;
 }
 
+char16_t UnitAt(std::string_view bytes, std::size_t at, bool big_endian) {
+  const auto first = static_cast<unsigned char>(bytes[at]);
+  const auto second = static_cast<unsigned char>(bytes[at + 1]);
+  return static_cast<char16_t>(big_endian ? first << 8 | second : second << 8 | first);
+}
+
+bool IsBigEndian(unsigned page) { return page == 1201; }
+
 }  // namespace
 
-std::vector<DoubleByteReading> ReadAsDoubleBytePages(std::string_view bytes, bool may_be_cut) {
+std::vector<DoubleByteReading> ReadAsDoubleBytePages(std::string_view bytes) {
   static const std::vector<unsigned> pages = DoubleBytePages();
   std::vector<DoubleByteReading> readings;
   for (unsigned page : pages) {
-    if (auto reading = ReadAs(page, bytes, may_be_cut)) readings.push_back(*reading);
+    if (auto reading = ReadAs(page, bytes)) readings.push_back(*reading);
   }
   return readings;
+}
+
+std::vector<DoubleByteReading> ReadAsCjkUtf16(std::string_view bytes) {
+  std::vector<DoubleByteReading> readings;
+  for (unsigned page : {1200u, 1201u}) {
+    Reading reading;
+    CharacterKind previous = kOtherAscii;
+    bool cjk = bytes.size() >= 2;
+    for (std::size_t at = 0; cjk && at + 1 < bytes.size(); at += 2) {
+      const char16_t unit = UnitAt(bytes, at, IsBigEndian(page));
+      cjk = IsCjkCharacter(unit);
+      reading.Add(unit, previous);
+    }
+    if (cjk) {
+      if (auto priced = Cheapest(reading, page, true)) readings.push_back(*priced);
+    }
+  }
+  return readings;
+}
+
+namespace {
+
+// What units other than ASCII and Japanese, Chinese or Korean characters
+// cost in a reading of UTF-16 or UTF-32 told by its shape, in eighths of a
+// bit: ASCII is most text's spaces, line ends and markup.
+constexpr unsigned kAsciiUnitCost = 24;
+constexpr unsigned kOtherTextUnitCost = 96;
+
+// A unit's cost where it is no CJK character; 0 where it is one.
+unsigned FixedCost(char32_t code_point, bool& odd) {
+  odd = false;
+  if (code_point >= 0x20 && code_point < 0x7F) return kAsciiUnitCost;
+  if (IsCjkCharacter(code_point)) return 0;
+  if (IsTextCharacter(code_point)) return code_point < 0x80 ? kAsciiUnitCost : kOtherTextUnitCost;
+  odd = true;
+  return kNoCharacterCost;
+}
+
+}  // namespace
+
+UnitsPrice PriceUtf16(std::string_view bytes, unsigned page) {
+  UnitsPrice price;
+  Reading cjk;
+  CharacterKind previous = kOtherAscii;
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2, ++price.units) {
+    const char16_t unit = UnitAt(bytes, at, IsBigEndian(page));
+    char32_t code_point = unit;
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size()) {
+      const char16_t low = UnitAt(bytes, at + 2, IsBigEndian(page));
+      if (low >= 0xDC00 && low < 0xE000) {
+        code_point = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+        ++price.units;
+      }
+    }
+    bool odd = false;
+    price.cost += FixedCost(code_point, odd);
+    price.odd += odd;
+    if (IsCjkCharacter(code_point)) cjk.Add(unit, previous);
+  }
+  if (const auto priced = Cheapest(cjk, page, true)) price.cost += priced->cost;
+  return price;
 }

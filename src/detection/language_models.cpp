@@ -9,4 +9,8 @@ namespace {
 
 std::span<const LanguageModel> LanguageModels() { return kLanguageModels; }
 
+std::span<const UnitKind> UnitKinds() { return kUnitKinds; }
+
+std::span<const unsigned> PagePreference() { return kPagePreference; }
+
 std::span<const CharacterModel> CharacterModels() { return kCharacterModels; }

@@ -16,11 +16,19 @@ struct SingleByteReading {
   // characters, 0 if none, and its cost.
   std::uint64_t cost = 0;
   unsigned runner_up = 0;
+  const LanguageModel* runner_up_language = nullptr;
   std::uint64_t runner_up_cost = 0;
 };
 
+// Which page wins among pages that read a text alike: the one the text
+// names for itself (which also costs a little less than the others), then
+// the system's pair, then the more usual page (PagePreference()).
+struct PagePreferences {
+  unsigned oem = 0;
+  unsigned ansi = 0;
+  unsigned declared = 0;
+};
+
 // Pages that read `bytes` as the same characters are one reading; of them
-// `preferred_oem` or `preferred_ansi` is taken where it is one, else the
-// more usual page (Windows' own before DOS's before the others).
-SingleByteReading ReadAsSingleBytePage(std::string_view bytes, unsigned preferred_oem,
-                                       unsigned preferred_ansi);
+// the one `preferences` put first is taken.
+SingleByteReading ReadAsSingleBytePage(std::string_view bytes, const PagePreferences& preferences);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "detection/double_byte_scorer.h"
+#include "detection/markup.h"
 #include "detection/single_byte_scorer.h"
+#include "detection/unicode_units.h"
+#include "detection/utf8_reading.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/byte_order_marks.h"
-#include "platform/code_page_tables/utf8_sequences.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ unsigned char Byte(char byte) { return static_cast<unsigned char>(byte); }
 // Text in UTF-16 without a mark: nearly every other byte is zero, as nearly
 // every character of a Latin, Greek or Cyrillic text is below U+0100 or
 // U+0500, while the bytes between are not.
-unsigned UnmarkedUtf16Page(std::string_view bytes) {
+unsigned MostlyZeroUtf16Page(std::string_view bytes) {
   if (bytes.size() < 4 || bytes.size() % 2 != 0) return 0;
   std::size_t zero_even = 0, zero_odd = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -47,7 +49,7 @@ bool LooksBinary(std::string_view bytes) {
 unsigned Utf16PageOf(std::string_view bytes) {
   const unsigned marked = platform::ByteOrderMarkOf(bytes).page;
   if (marked == kUtf16LeCodePage || marked == kUtf16BeCodePage) return marked;
-  return UnmarkedUtf16Page(bytes);
+  return MostlyZeroUtf16Page(bytes);
 }
 
 namespace {
@@ -56,17 +58,15 @@ bool HasHighBytes(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });
 }
 
-TextDetection Unicode(TextKind kind, unsigned page, std::size_t mark) {
+TextDetection Unicode(TextKind kind, unsigned page, std::size_t mark,
+                      Sureness sureness = Sureness::kSure) {
   TextDetection detection;
   detection.kind = kind;
   detection.page = page;
   detection.byte_order_mark = mark;
+  detection.sureness = sureness;
   return detection;
 }
-
-}  // namespace
-
-namespace {
 
 // A page's reading of the text and its price, in eighths of a bit.
 struct PricedReading {
@@ -76,64 +76,113 @@ struct PricedReading {
   std::uint64_t cost;
 };
 
+// What a reading of the page a text names for itself is spared, as the
+// single-byte pages' readings are (kDeclaredPageBonus).
+constexpr std::uint64_t kDeclaredBonus = 64;
+
+void AddReadings(const std::vector<DoubleByteReading>& found, TextKind kind, unsigned declared,
+                 std::vector<PricedReading>& readings) {
+  for (const DoubleByteReading& reading : found) {
+    const std::uint64_t bonus = reading.page == declared ? kDeclaredBonus : 0;
+    const std::uint64_t cost = reading.cost > bonus ? reading.cost - bonus : 0;
+    readings.push_back({kind, reading.page, reading.language->name, cost});
+  }
+}
+
 // The single-byte pages' best reading and the best that reads other
-// characters, then every double-byte page that reads the text at all: both
-// kinds price the same bytes, so the cheapest reading wins whatever its kind.
-std::vector<PricedReading> PricedReadings(std::string_view bytes,
-                                          platform::CodePagePair system_pages) {
+// characters, then every double-byte page that reads the text at all, and
+// UTF-16 where the text is all Japanese, Chinese or Korean characters in it:
+// each prices the same bytes, so the cheapest reading wins whatever its kind.
+std::vector<PricedReading> PricedReadings(std::string_view bytes, std::string_view raw,
+                                          const PagePreferences& preferences) {
   std::vector<PricedReading> readings;
-  const SingleByteReading single = ReadAsSingleBytePage(bytes, system_pages.oem, system_pages.ansi);
+  const SingleByteReading single = ReadAsSingleBytePage(bytes, preferences);
   if (single.page != 0) {
     const char* language = single.language != nullptr ? single.language->name : nullptr;
     readings.push_back({TextKind::kSingleByte, single.page, language, single.cost});
   }
-  if (single.runner_up != 0)
-    readings.push_back({TextKind::kSingleByte, single.runner_up, nullptr, single.runner_up_cost});
-  for (const DoubleByteReading& reading :
-       ReadAsDoubleBytePages(bytes, bytes.size() == kDetectionSampleSize)) {
-    readings.push_back({TextKind::kDoubleByte, reading.page, reading.language->name, reading.cost});
+  if (single.runner_up != 0) {
+    const char* language =
+        single.runner_up_language != nullptr ? single.runner_up_language->name : nullptr;
+    readings.push_back({TextKind::kSingleByte, single.runner_up, language, single.runner_up_cost});
   }
-  // Stable: at a tie the single-byte reading, the one known longer, stays first.
+  AddReadings(ReadAsDoubleBytePages(bytes), TextKind::kDoubleByte, preferences.declared, readings);
+  AddReadings(ReadAsCjkUtf16(raw), TextKind::kUtf16, preferences.declared, readings);
   std::stable_sort(readings.begin(), readings.end(),
                    [](const PricedReading& a, const PricedReading& b) { return a.cost < b.cost; });
   return readings;
 }
 
-// The cheapest reading, and its margin over the next in bits per byte above 0x7F.
-TextDetection ReadInCodePage(std::string_view bytes, platform::CodePagePair system_pages) {
-  const std::vector<PricedReading> readings = PricedReadings(bytes, system_pages);
+// How sure a reading is, by how far it is ahead of the next: in all, in
+// bits, which says how much likelier it is, and per byte above 0x7F, which
+// says how much of the text bears it out. Set with bench/detection/
+// tune-sureness on the tuning part of the sources, apart from the models'
+// and the benchmark's: there no reading at least 8 bits and 1 bit a byte
+// ahead was wrong (of 6,269); `sure` asks a step more, 12 bits. Of those
+// less sure but 8 bits and a quarter of a bit a byte ahead, 1 in 501 was;
+// of those 32 bits ahead with less a byte (a long text of rare characters,
+// a list of the rare kanji of the extension rows), none of 16.
+constexpr double kSureBits = 12.0;
+constexpr double kSureBitsPerByte = 1.0;
+constexpr double kLikelyBits = 8.0;
+constexpr double kLikelyBitsPerByte = 0.25;
+constexpr double kLikelyBitsAtAnyRate = 32.0;
+
+Sureness SurenessOf(double bits, double bits_per_byte) {
+  if (bits >= kSureBits && bits_per_byte >= kSureBitsPerByte) return Sureness::kSure;
+  if ((bits >= kLikelyBits && bits_per_byte >= kLikelyBitsPerByte) || bits >= kLikelyBitsAtAnyRate)
+    return Sureness::kLikely;
+  return Sureness::kUnsure;
+}
+
+// The cheapest reading, the next, and how far the first is ahead.
+TextDetection ReadInCodePage(std::string_view raw, platform::CodePagePair system_pages) {
+  const PagePreferences preferences{system_pages.oem, system_pages.ansi, DeclaredPage(raw)};
+  const std::string text = WithoutMarkup(raw);
+  const std::vector<PricedReading> readings = PricedReadings(text, raw, preferences);
   TextDetection detection;
   detection.kind = TextKind::kSingleByte;
+  detection.declared_page = preferences.declared;
   if (readings.empty()) return detection;
   detection.kind = readings[0].kind;
   detection.page = readings[0].page;
   detection.language = readings[0].language;
   if (readings.size() > 1) {
     detection.runner_up = readings[1].page;
+    detection.runner_up_language = readings[1].language;
     const auto high_count =
-        std::count_if(bytes.begin(), bytes.end(), [](char byte) { return Byte(byte) >= 0x80; });
-    detection.margin = static_cast<double>(readings[1].cost - readings[0].cost) / 8.0 /
-                       static_cast<double>(std::max<std::ptrdiff_t>(1, high_count));
+        std::count_if(text.begin(), text.end(), [](char byte) { return Byte(byte) >= 0x80; });
+    const double bits = static_cast<double>(readings[1].cost - readings[0].cost) / 8.0;
+    detection.margin = bits / static_cast<double>(std::max<std::ptrdiff_t>(1, high_count));
+    detection.sureness = SurenessOf(bits, detection.margin);
   }
   return detection;
+}
+
+// UTF-8's or UTF-16's mark at the start.
+TextDetection Marked(const platform::ByteOrderMark& mark) {
+  return Unicode(mark.page == platform::kUtf8CodePage ? TextKind::kUtf8 : TextKind::kUtf16,
+                 mark.page, mark.length);
 }
 
 }  // namespace
 
 TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_pages) {
   bytes = bytes.substr(0, kDetectionSampleSize);
-  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(bytes);
-  if (mark.page == platform::kUtf8CodePage) return Unicode(TextKind::kUtf8, mark.page, mark.length);
-  if (unsigned page = Utf16PageOf(bytes); page != 0) {
-    return Unicode(TextKind::kUtf16, page, mark.length);
-  }
-  TextDetection detection;
-  if (LooksBinary(bytes)) {
+  if (const unsigned utf32 = Utf32MarkPageOf(bytes); utf32 != 0)
+    return Unicode(TextKind::kUtf16, utf32, 4);
+  if (const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(bytes); mark.page != 0)
+    return Marked(mark);
+  if (std::find(bytes.begin(), bytes.end(), '\0') != bytes.end() || LooksBinary(bytes)) {
+    if (const unsigned page = UnmarkedUnicodePage(bytes); page != 0)
+      return Unicode(TextKind::kUtf16, page, 0);
+    TextDetection detection;
     detection.kind = TextKind::kBinary;
     return detection;
   }
-  if (!HasHighBytes(bytes)) return detection;
-  if (platform::IsValidUtf8(bytes, bytes.size() == kDetectionSampleSize))
-    return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 0);
+  if (!HasHighBytes(bytes)) return TextDetection{};
+  if (const Utf8Reading utf8 = ReadAsUtf8(bytes); utf8.is_utf8)
+    return Unicode(TextKind::kUtf8, platform::kUtf8CodePage, 0,
+                   utf8.odd == 0 ? Sureness::kSure : Sureness::kLikely);
   return ReadInCodePage(bytes, system_pages);
 }

@@ -7,39 +7,14 @@
 #include <string>
 
 #include "detection/text_detection.h"
+#include "detection_test_text.h"
 #include "platform/code_page_tables/double_byte_pages.h"
-#include "platform/code_page_tables/recoding_tables.h"
 
 namespace {
 
 constexpr platform::CodePagePair kUsPair{437, 1252};
 
 bool IsDoubleByte(unsigned page) { return platform::FindDoubleBytePage(page) != nullptr; }
-
-// `text` in the double-byte `page`, byte for byte as Windows converts it.
-std::string EncodeDoubleByte(const std::u16string& text, const platform::DoubleBytePage& page) {
-  static platform::DoubleByteCodeTable from_unicode;
-  platform::FillFromUnicode(page, from_unicode);
-  std::string bytes;
-  for (char16_t unit : text) {
-    char code[2];
-    bytes.append(code, platform::WriteCode(from_unicode[unit], code));
-  }
-  return bytes;
-}
-
-// `text` in `page`, byte for byte as Windows converts it.
-std::string Encode(const std::u16string& text, unsigned page) {
-  if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
-    return EncodeDoubleByte(text, *double_byte);
-  const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
-  if (table == nullptr) return {};
-  static platform::FromUnicodeTable from_unicode;
-  platform::FillFromUnicode(*table, from_unicode);
-  std::string bytes;
-  for (char16_t unit : text) bytes += static_cast<char>(from_unicode[unit]);
-  return bytes;
-}
 
 struct Paragraph {
   const char* language;
@@ -176,25 +151,20 @@ TEST(DetectText, SingleBytePagesThatDoubleBytePagesAlsoReadStayTheirs) {
   }
 }
 
-// A lead byte alone, or a pair the page gives no character, is no text of
-// that page; only a file's first megabyte cut short may end in one.
-TEST(DetectText, ALeadByteAloneRulesOutItsPage) {
+// A lead byte alone, or a pair the page gives no character, costs its page
+// much: one in a short line rules the page out, while a last character cut
+// short costs nothing, wherever the bytes end.
+TEST(DetectText, ALeadByteAloneCostsItsPageButNotAtTheEnd) {
   const std::string japanese = Encode(ParagraphIn("Japanese").text, 932);
   ASSERT_EQ(DetectText(japanese, kUsPair).page, 932u);
   const std::string cut = japanese.substr(0, japanese.size() - 1);
-  EXPECT_NE(DetectText(cut, kUsPair).page, 932u);
-  // A lead byte, then a space: no character of 932.
-  EXPECT_NE(DetectText(japanese.substr(0, 1) + " " + japanese.substr(1), kUsPair).page, 932u);
-  // The paragraph over and over, ending in the lead byte of its first
-  // character, spaces before to make it a megabyte exactly.
-  std::string sample;
-  while (sample.size() + japanese.size() < kDetectionSampleSize) sample += japanese;
-  sample += japanese.front();
   ASSERT_TRUE(platform::IsLeadByte(*platform::FindDoubleBytePage(932),
-                                   static_cast<unsigned char>(sample.back())));
-  sample.insert(0, kDetectionSampleSize - sample.size(), ' ');
-  EXPECT_EQ(DetectText(sample, kUsPair).page, 932u);
-  EXPECT_NE(DetectText(sample.substr(1), kUsPair).page, 932u);
+                                   static_cast<unsigned char>(cut.back())));
+  EXPECT_EQ(DetectText(cut, kUsPair).page, 932u);
+  // A short line of a single-byte page that a double-byte page reads but for
+  // a lead byte before a space stays single-byte.
+  const std::string line = Encode(u"Größe ändern", 850);
+  EXPECT_EQ(Decode(line, DetectText(line, kUsPair).page), u"Größe ändern");
 }
 
 // German's letters stand at the same bytes in 437 and 850: the system's page

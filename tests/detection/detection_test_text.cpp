@@ -1,0 +1,130 @@
+#include "detection_test_text.h"
+
+#include "platform/code_page_tables/double_byte_pages.h"
+#include "platform/code_page_tables/recoding_tables.h"
+
+namespace {
+
+std::string EncodeDoubleByte(const std::u16string& text, const platform::DoubleBytePage& page) {
+  platform::DoubleByteCodeTable from_unicode;
+  platform::FillFromUnicode(page, from_unicode);
+  std::string bytes;
+  for (char16_t unit : text) {
+    char code[2];
+    bytes.append(code, platform::WriteCode(from_unicode[unit], code));
+  }
+  return bytes;
+}
+
+std::u16string DecodeDoubleByte(const std::string& bytes, const platform::DoubleBytePage& page) {
+  std::u16string text;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const platform::DoubleByteCharacter character =
+        platform::DecodeDoubleByte(page, std::string_view(bytes).substr(at));
+    text += character.valid ? character.unit : u'\uFFFD';
+    at += character.length;
+  }
+  return text;
+}
+
+// Big-endian units of `width` bytes, or little-endian.
+std::string Units(const std::u16string& text, std::size_t width, bool big_endian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    std::string one(width, '\0');
+    one[big_endian ? width - 1 : 0] = static_cast<char>(unit & 0xFF);
+    one[big_endian ? width - 2 : 1] = static_cast<char>(unit >> 8);
+    bytes += one;
+  }
+  return bytes;
+}
+
+std::u16string FromUnits(const std::string& bytes, std::size_t width, bool big_endian) {
+  std::u16string text;
+  for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
+    const auto low = static_cast<unsigned char>(bytes[big_endian ? at + width - 1 : at]);
+    const auto high = static_cast<unsigned char>(bytes[big_endian ? at + width - 2 : at + 1]);
+    text += static_cast<char16_t>(high << 8 | low);
+  }
+  return text;
+}
+
+std::u16string DecodeUtf8(const std::string& bytes) {
+  std::u16string text;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? char32_t{first} : char32_t{first} & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length && at + k < bytes.size(); ++k)
+      code = code << 6 | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+    text += static_cast<char16_t>(code);
+    at += length;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string Encode(const std::u16string& text, unsigned page) {
+  if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
+    return EncodeDoubleByte(text, *double_byte);
+  const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
+  if (table == nullptr) return {};
+  platform::FromUnicodeTable from_unicode;
+  platform::FillFromUnicode(*table, from_unicode);
+  std::string bytes;
+  for (char16_t unit : text) bytes += static_cast<char>(from_unicode[unit]);
+  return bytes;
+}
+
+std::u16string Decode(const std::string& bytes, unsigned page) {
+  switch (page) {
+    case 0:
+      return {};
+    case 65001:
+      return DecodeUtf8(bytes);
+    case 1200:
+    case 1201:
+      return FromUnits(bytes, 2, page == 1201);
+    case 12000:
+    case 12001:
+      return FromUnits(bytes, 4, page == 12001);
+    default:
+      break;
+  }
+  if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
+    return DecodeDoubleByte(bytes, *double_byte);
+  const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
+  if (table == nullptr) return {};
+  std::u16string text;
+  for (char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    text += value < 0x80 ? static_cast<char16_t>(value) : table->to_unicode[value];
+  }
+  return text;
+}
+
+std::string EncodeUtf8(const std::u16string& text) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    if (unit < 0x80) {
+      bytes += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      bytes += static_cast<char>(0xC0 | unit >> 6);
+      bytes += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xE0 | unit >> 12);
+      bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+std::string EncodeUtf16(const std::u16string& text, bool big_endian) {
+  return Units(text, 2, big_endian);
+}
+
+std::string EncodeUtf32(const std::u16string& text, bool big_endian) {
+  return Units(text, 4, big_endian);
+}
