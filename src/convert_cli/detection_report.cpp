@@ -50,6 +50,10 @@ std::string CodePageReport(const TextDetection& detection) {
 
 }  // namespace
 
+std::string ReadingName(unsigned page, const char* language) {
+  return Page(page) + (language != nullptr ? std::string(", ") + language : "");
+}
+
 std::string DetectionReport(const TextDetection& detection) {
   switch (detection.kind) {
     case TextKind::kAscii:

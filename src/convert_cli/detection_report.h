@@ -9,3 +9,6 @@
 // its name and whatever helps a person: the language, how sure, and the
 // page that comes next when it is close.
 std::string DetectionReport(const TextDetection& detection);
+
+// A reading as a note names it: "866 Cyrillic (DOS), Russian".
+std::string ReadingName(unsigned page, const char* language);

@@ -95,7 +95,8 @@ class Conversion {
   std::optional<SkipReason> Look();
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
-  unsigned DetectSourcePage();
+  std::optional<SkipReason> DetectSourcePage();
+  std::optional<SkipReason> PassOverUnsure(const TextDetection& detection);
   std::string ResultPath() const;
   std::string WouldBecome() const;
   void Convert();
@@ -215,9 +216,7 @@ std::optional<SkipReason> Conversion::Look() {
   if (guarded) {
     if (auto skip = PassOverConverted()) return skip;
   }
-  if (options_.detect_source) {
-    SourceSide(options_.direction, choice_->pages.oem, choice_->pages.ansi) = DetectSourcePage();
-  }
+  if (options_.detect_source) return DetectSourcePage();
   return std::nullopt;
 }
 
@@ -238,22 +237,42 @@ std::optional<SkipReason> Conversion::PassOverConverted() {
 }
 
 // ASCII reads alike in every page, UTF-8's among them.
-unsigned Conversion::DetectSourcePage() {
+std::optional<SkipReason> Conversion::DetectSourcePage() {
   const TextDetection detection = DetectText(sample_, platform::SystemCodePages());
   read_as_ = DetectionReport(detection);
+  unsigned page = detection.page;
   switch (detection.kind) {
     case TextKind::kBinary:
       throw UnsupportedTextError(
           "this does not look like text; name its page with --from to convert it all the same");
-    case TextKind::kAscii:
-      return platform::kUtf8CodePage;
     case TextKind::kUtf16:
+      throw UnsupportedTextError("this is " + ReadingName(page, nullptr) +
+                                 " text, which is not converted");
+    case TextKind::kAscii:
+      page = platform::kUtf8CodePage;
+      break;
     case TextKind::kUtf8:
     case TextKind::kSingleByte:
     case TextKind::kDoubleByte:
       break;
   }
-  return detection.page;
+  if (auto skip = PassOverUnsure(detection)) return skip;
+  SourceSide(options_.direction, choice_->pages.oem, choice_->pages.ansi) = page;
+  return std::nullopt;
+}
+
+// A guess it is unsure of is not acted on: the file is left as it was, and
+// the note says between which readings and how to choose. Standard input
+// cannot be passed over: nothing is written, and the run fails.
+std::optional<SkipReason> Conversion::PassOverUnsure(const TextDetection& detection) {
+  if (detection.sureness != Sureness::kUnsure || options_.force) return std::nullopt;
+  std::string why = "it may be " + ReadingName(detection.page, detection.language);
+  if (detection.runner_up != 0) {
+    why += " or " + ReadingName(detection.runner_up, detection.runner_up_language);
+  }
+  why += "; name its page with -f PAGE, or --force reads it as the first";
+  if (file_.standard_streams) throw UnsupportedTextError("unsure of its code page: " + why);
+  return SkipReason{"unsure of its code page", true, why};
 }
 
 // Where the result goes, as the user knows the path.

@@ -116,6 +116,20 @@ elseif(CASE STREQUAL "auto_filter")
   if(NOT err MATCHES "trelvane-convert: -: read as 866 Cyrillic \\(DOS\\)")
     message(FATAL_ERROR "standard error: ${err}")
   endif()
+  # One letter outside ASCII says too little: nothing is written, and the
+  # run fails, saying why.
+  string(ASCII 130 acute)
+  file(WRITE "${FOLDER}/short.txt" "caf${acute}\n")
+  execute_process(
+    COMMAND ${run} -f auto -t utf-8 -
+    INPUT_FILE "${FOLDER}/short.txt" OUTPUT_FILE "${FOLDER}/short-new.txt"
+    ERROR_VARIABLE err RESULT_VARIABLE result)
+  expect_equal("unsure exit code" "${result}" "1")
+  file(SIZE "${FOLDER}/short-new.txt" written)
+  expect_equal("bytes written when unsure" "${written}" "0")
+  if(NOT err MATCHES "unsure of its code page")
+    message(FATAL_ERROR "no reason given: ${err}")
+  endif()
 elseif(CASE STREQUAL "japanese_system_pair")
   # Under a Japanese locale both system pages are 932: "日本語" stays, the
   # unassigned 0x85 0x40 becomes the default character 0x81 0x45, and a lead

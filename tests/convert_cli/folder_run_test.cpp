@@ -207,6 +207,37 @@ TEST(InPlace, TextTheLineRulesWouldDropIsNotLostUnlessForced) {
   EXPECT_EQ(ReadFileBytes(joined), "first\r\n");
 }
 
+// A guess the detector is unsure of is not acted on: the file is left byte
+// for byte as it was, the note names the readings and how to choose, and the
+// run ends with exit 1; --dry-run says so beforehand, --force takes the best
+// reading. A file it is sure of in the same run is converted.
+TEST(InPlace, AnUnsureGuessIsLeftAloneUnlessForced) {
+  TempFolder folder;
+  const std::string unsure = folder.File("unsure.txt");
+  const std::string sure = folder.File("sure.txt");
+  WriteFileBytes(unsure, "caf\x82\n");
+  WriteFileBytes(sure, "\x8F\xE0\xA8\xA2\xA5\xE2, \xAC\xA8\xE0! \x8A\xA0\xAA \xA4\xA5\xAB\xA0?\n");
+  const std::vector<std::string> run = {"--in-place", "-f", "auto", "-t", "utf-8", unsure, sure};
+
+  std::vector<std::string> dry_run = run;
+  dry_run.insert(dry_run.begin(), "--dry-run");
+  for (const auto& arguments : {dry_run, run}) {
+    Outcome outcome = RunCommand(arguments);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.err.find("unsure.txt: skipped: unsure of its code page: it may be 437 "),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("name its page with -f PAGE"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(unsure), "caf\x82\n");
+  }
+  EXPECT_EQ(ReadFileBytes(sure), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
+                                 "\xD0\xBC\xD0\xB8\xD1\x80! \xD0\x9A\xD0\xB0\xD0\xBA "
+                                 "\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB0?\r\n");
+
+  EXPECT_EQ(RunCommand({"--force", "--in-place", "-f", "auto", "-t", "utf-8", unsure}).exit_code, 0);
+  EXPECT_EQ(ReadFileBytes(unsure), "caf\xC3\xA9\r\n");
+}
+
 // A file with a second name is replaced under the name given: the other
 // name keeps the text as it was.
 TEST(InPlace, AnotherNameOfTheFileKeepsTheOldText) {
