@@ -30,6 +30,16 @@ void CopyLinesWith(Translator& translator, TextReader& source, TextWriter& resul
   }
 }
 
+// Text copied as it is, its line ends as they came, needs no lines: it goes
+// on from one CR to the next, each CR copied after the text before it.
+void CopyAsItCame(TextReader& source, TextWriter& result) {
+  std::string_view unread;
+  while (source.UnreadUpToCr(unread)) {
+    result.Write(unread);
+    if (!source.Consume(unread.size(), false)) result.Write(source.LineEnd());
+  }
+}
+
 // Between a decoding stage and an encoding stage the text is UTF-8.
 void RecodeLines(TextReader& source, TextWriter& result, Direction direction,
                  const CodePageChoice& choice) {
@@ -40,6 +50,7 @@ void RecodeLines(TextReader& source, TextWriter& result, Direction direction,
   const bool staged = source.DecodesUnicode() || result.EncodesUnicode();
   if (staged && from == platform::kUtf8CodePage && to == platform::kUtf8CodePage &&
       !choice.strict) {
+    if (source.Rule() == LineRule::kAsItCame) return CopyAsItCame(source, result);
     LineCopier copier(result);
     CopyLinesWith(copier, source, result);
     return;
