@@ -17,14 +17,21 @@ char32_t UnitAt(std::string_view text, std::size_t offset, std::size_t width, bo
   return unit;
 }
 
-bool UnitsEndLinesWithCrAlone(std::string_view start, std::size_t width, bool big_endian) {
-  bool cr = false;
+// Whether a unit of `width` bytes is `wanted`.
+bool HoldsUnit(std::string_view start, std::size_t width, bool big_endian, char32_t wanted) {
   for (std::size_t offset = 0; offset + width <= start.size(); offset += width) {
-    const char32_t unit = UnitAt(start, offset, width, big_endian);
-    if (unit == '\n') return false;
-    cr = cr || unit == '\r';
+    if (UnitAt(start, offset, width, big_endian) == wanted) return true;
   }
-  return cr;
+  return false;
+}
+
+bool Holds(std::string_view start, unsigned page, char32_t wanted) {
+  if (!platform::IsUnicodePage(page)) {
+    return start.find(static_cast<char>(wanted)) != std::string_view::npos;
+  }
+  const bool utf32 = page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage;
+  const bool big_endian = page == platform::kUtf16BeCodePage || page == platform::kUtf32BeCodePage;
+  return HoldsUnit(start, utf32 ? 4 : 2, big_endian, wanted);
 }
 
 }  // namespace
@@ -44,10 +51,7 @@ std::string_view LineEndBytes(LineEnds ends) {
 }
 
 bool EndsLinesWithCrAlone(std::string_view start, unsigned page) {
-  if (!platform::IsUnicodePage(page)) {
-    return start.find('\n') == std::string_view::npos && start.find('\r') != std::string_view::npos;
-  }
-  const bool utf32 = page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage;
-  const bool big_endian = page == platform::kUtf16BeCodePage || page == platform::kUtf32BeCodePage;
-  return UnitsEndLinesWithCrAlone(start, utf32 ? 4 : 2, big_endian);
+  return !HoldsLf(start, page) && Holds(start, page, '\r');
 }
+
+bool HoldsLf(std::string_view start, unsigned page) { return Holds(start, page, '\n'); }

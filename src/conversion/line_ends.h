@@ -15,3 +15,5 @@ std::string_view LineEndBytes(LineEnds ends);
 // all. On UTF-16 and UTF-32 (`page` says the byte order) the CR and LF are
 // units, not bytes; on every other page they are bytes.
 bool EndsLinesWithCrAlone(std::string_view start, unsigned page);
+// Whether it holds an LF, so read, at all.
+bool HoldsLf(std::string_view start, unsigned page);

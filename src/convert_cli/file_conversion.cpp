@@ -100,6 +100,7 @@ class Conversion {
   std::optional<SkipReason> OpenThroughLink();
   void OpenNamed(const std::string& path);
   std::optional<SkipReason> Look();
+  std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
   std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
@@ -224,8 +225,7 @@ std::optional<SkipReason> Conversion::Look() {
   const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
   platform::FileHandle input = file;
   if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
-  const bool whole_sample = options_.detect_source || guarded || line_ends_looked_at;
-  sample_ = ReadSample(input, file_.path, whole_sample ? kSampleSize : kBinaryCheckSize);
+  sample_ = ReadStart(input, guarded, line_ends_looked_at);
   if (options_.detect_source) detection_ = DetectText(sample_, platform::SystemCodePages());
   if (file_.found_in_folder) {
     if (auto skip = PassOverNoText()) return skip;
@@ -240,6 +240,21 @@ std::optional<SkipReason> Conversion::Look() {
       line_ends_looked_at &&
       EndsLinesWithCrAloneIn(sample_, SourcePageInEffect(), options_.source_byte_order_open);
   return std::nullopt;
+}
+
+// The first megabyte where the text is detected or must not be Unicode
+// already; where only its line ends are looked at, it is read only until an
+// LF shows, which settles them, so that a pipe's text goes on through; else
+// as much as the binary check looks at.
+std::string Conversion::ReadStart(platform::FileHandle input, bool guarded,
+                                  bool line_ends_looked_at) const {
+  if (options_.detect_source || guarded) return ReadSample(input, file_.path, kSampleSize);
+  if (!line_ends_looked_at) return ReadSample(input, file_.path, kBinaryCheckSize);
+  const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
+  const unsigned page = SourcePageInEffect();
+  return ReadSample(input, file_.path, kSampleSize, [&](std::string_view start) {
+    return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
+  });
 }
 
 // In a folder, what is no text of the source's page is passed over: binary

@@ -28,9 +28,20 @@ bool LooksBinaryIn(std::string_view start, unsigned page, bool byte_order_open) 
   return LooksBinary(DecodedStart(start, page, byte_order_open));
 }
 
+namespace {
+
+// UTF-16 and UTF-32 are looked at in the byte order they are read in.
+unsigned PageAsRead(std::string_view start, unsigned page, bool byte_order_open) {
+  if (!platform::IsUnicodePage(page)) return page;
+  return platform::ReadUnicodeSourceAs(page, byte_order_open, start).page;
+}
+
+}  // namespace
+
 bool EndsLinesWithCrAloneIn(std::string_view start, unsigned page, bool byte_order_open) {
-  if (platform::IsUnicodePage(page)) {
-    page = platform::ReadUnicodeSourceAs(page, byte_order_open, start).page;
-  }
-  return EndsLinesWithCrAlone(start, page);
+  return EndsLinesWithCrAlone(start, PageAsRead(start, page, byte_order_open));
+}
+
+bool HoldsLfIn(std::string_view start, unsigned page, bool byte_order_open) {
+  return HoldsLf(start, PageAsRead(start, page, byte_order_open));
 }

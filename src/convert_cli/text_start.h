@@ -14,3 +14,5 @@ bool LooksBinaryIn(std::string_view start, unsigned page, bool byte_order_open);
 // Whether the text ends its lines with CR alone, as the classic Mac OS wrote
 // text: it holds a CR and no LF at all.
 bool EndsLinesWithCrAloneIn(std::string_view start, unsigned page, bool byte_order_open);
+// Whether it holds an LF: then it is no such text, however it goes on.
+bool HoldsLfIn(std::string_view start, unsigned page, bool byte_order_open);
