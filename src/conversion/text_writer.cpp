@@ -38,7 +38,7 @@ void TextWriter::OpenStandardOutput() {
 
 void TextWriter::EndLinesWith(std::string_view bytes) {
   line_end_length_ = std::min(bytes.size(), sizeof line_end_);
-  std::memcpy(line_end_, bytes.data(), line_end_length_);
+  std::copy_n(bytes.begin(), line_end_length_, line_end_);
 }
 
 void TextWriter::EncodeUnicode(unsigned page, std::string_view mark) {
