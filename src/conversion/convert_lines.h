@@ -6,11 +6,14 @@
 #include "conversion/text_reader.h"
 #include "conversion/text_writer.h"
 
-// Copies every line of `source` into `result`, each ended by CR LF: with the
-// system's pair translated byte for byte in `direction`, with chosen pages
-// recoded through Unicode between them. In strict mode the first character
-// that would not arrive exactly raises InexactCharacterError, and the result
-// is abandoned.
+// Copies every line of `source` into `result`, each ended as `result` ends
+// lines (CR LF unless told otherwise), or as it came where `source` keeps
+// line ends: with the system's pair translated byte for byte in `direction`,
+// with chosen pages recoded through Unicode between them. A source that
+// decodes UTF-16 or UTF-32, and a result that encodes them, give and take
+// UTF-8 in place of those pages. In strict mode the first character that
+// would not arrive exactly raises InexactCharacterError, and the result is
+// abandoned.
 void ConvertLines(TextReader& source, TextWriter& result, Direction direction,
                   const CodePageChoice* choice);
 

@@ -49,3 +49,10 @@ InexactCharacterError::InexactCharacterError(std::uint64_t line, std::uint64_t c
                                              unsigned to_page)
     : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) +
                          ": " + Description(character, bytes, from_page, to_page)) {}
+
+InexactCharacterError::InexactCharacterError(std::uint64_t offset,
+                                             const platform::InexactCharacter& character,
+                                             std::string_view bytes, unsigned from_page,
+                                             unsigned to_page)
+    : std::runtime_error("offset " + std::to_string(offset) + ": " +
+                         Description(character, bytes, from_page, to_page)) {}

@@ -15,4 +15,8 @@ class InexactCharacterError : public std::runtime_error {
   InexactCharacterError(std::uint64_t line, std::uint64_t column,
                         const platform::InexactCharacter& character, std::string_view bytes,
                         unsigned from_page, unsigned to_page);
+  // Where the source is decoded before its lines are found (UTF-16, UTF-32),
+  // the character is placed by its file offset.
+  InexactCharacterError(std::uint64_t offset, const platform::InexactCharacter& character,
+                        std::string_view bytes, unsigned from_page, unsigned to_page);
 };

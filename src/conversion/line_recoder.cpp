@@ -14,6 +14,7 @@ LineRecoder::LineRecoder(TextWriter& result, const platform::CodePageRecoder& re
     : result_(result),
       recoder_(recoder),
       strict_(strict),
+      own_codec_source_(platform::IsOwnCodecPage(recoder.FromPage())),
       recoded_(platform::CodePageRecoder::kMaxBytesPerByte * kPieceBytes +
                platform::CodePageRecoder::kMaxEndLineBytes) {}
 
@@ -27,8 +28,24 @@ void LineRecoder::BeginLine() {
 bool LineRecoder::CopyStretch(TextReader& source) {
   std::string_view stretch;
   bool line_goes_on = ReadStretch(source, stretch);
-  Write(stretch);
+  if (line_goes_on) {
+    Write(stretch);
+  } else {
+    WriteLast(stretch);
+  }
   return line_goes_on;
+}
+
+// The own codecs decode a character that the end of the text cuts short as
+// its first byte alone, as the line's end recodes it: so the rest of a line,
+// with nothing waiting before it, is recoded as it stands, without first
+// finding where its characters end, which on GB18030 costs a pass over the
+// line. Most lines are a single stretch.
+void LineRecoder::WriteLast(std::string_view stretch) {
+  if (!own_codec_source_ || !waiting_.empty() || stretch.size() > kPieceBytes) {
+    return Write(stretch);
+  }
+  RecodeWhole(stretch);
 }
 
 // The line's last bytes go a character at a time: a sequence cut short

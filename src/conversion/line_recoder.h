@@ -26,6 +26,7 @@ class LineRecoder {
 
  private:
   void Write(std::string_view stretch);
+  void WriteLast(std::string_view stretch);
   void CompleteWaiting(std::string_view& stretch);
   void RecodeWhole(std::string_view text);
   void CheckExact(std::string_view text);
@@ -33,6 +34,7 @@ class LineRecoder {
   TextWriter& result_;
   const platform::CodePageRecoder& recoder_;
   bool strict_;
+  bool own_codec_source_;
   // The start of a character cut short by the end of the last stretch.
   std::string waiting_;
   // The character sets a stateful page has switched on, carried from one

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/text_block.h"
+#include "conversion/unicode_decoding.h"
 #include "platform/file.h"
 
 // Told how much of a file of known size has been read, once a buffer-full:
@@ -19,13 +21,26 @@ class ReadProgress {
   virtual void BytesRead(std::uint64_t bytes_read, std::uint64_t size) = 0;
 };
 
-// A buffered text file read a stretch of a line at a time under the line
-// rules, so that a line of any length passes through the buffer alone. Every
-// failed read raises EInOutError at once, naming the file.
-//
-// LF ends a line; every CR is dropped (so CR LF and CR CR LF end a line too,
-// and a lone CR vanishes); at the start of a line, Ctrl+Z or the end of the
-// file ends the input; a Ctrl+Z at a block start ends it anywhere.
+// How a TextReader finds the lines of its text.
+enum class LineRule {
+  // The window's: LF ends a line; every CR is dropped (so CR LF and CR CR LF
+  // end a line too, and a lone CR vanishes); at the start of a line, Ctrl+Z
+  // or the end of the file ends the input; a Ctrl+Z at a block start ends it
+  // anywhere.
+  kDos,
+  // For a file whose lines end with CR alone (the classic Mac OS's): a CR
+  // ends a line too, an LF right after it being part of that end. Ctrl+Z as
+  // in kDos.
+  kCrEndsLines,
+  // Nothing is dropped: CR and LF each end a line, which hands its end on
+  // (LineEnd), and Ctrl+Z is a character like any other.
+  kAsItCame,
+};
+
+// A buffered text file read a stretch of a line at a time under a line rule,
+// the window's unless told otherwise, so that a line of any length passes
+// through the buffer alone. Every failed read raises EInOutError at once,
+// naming the file.
 class TextReader {
  public:
   // Reads the open `file`, which it closes when done, unless it is the
@@ -51,6 +66,16 @@ class TextReader {
   void ReportReading(ReadProgress* progress);
   // Before the first read: `bytes` already read from the file come first.
   void HoldInput(std::string_view bytes) { held_ = bytes; }
+  // Before the first read: the lines are found by `rule`.
+  void FollowLineRule(LineRule rule) { rule_ = rule; }
+  LineRule Rule() const { return rule_; }
+  // Before the first read, after FollowLineRule: the file is UTF-16 or UTF-32 (`page` as chosen,
+  // by a name that leaves the byte order open or not), read on as UTF-8, so
+  // that the line rules apply to its units (see UnicodeDecoding). The offsets
+  // this reader tells stay the file's. In strict mode a unit that is no
+  // character raises InexactCharacterError.
+  void DecodeUnicode(unsigned page, bool byte_order_open, bool strict);
+  bool DecodesUnicode() const { return decoding_ != nullptr; }
   // At the start of the input: its first bytes, as many as the buffer holds,
   // and a way to pass over a mark at the start without it becoming text.
   std::string_view PeekStart();
@@ -64,14 +89,17 @@ class TextReader {
   // them when `at_lf`, or the CR after them; false when that ended the line.
   bool UnreadUpToCr(std::string_view& unread);
   bool Consume(std::size_t count, bool at_lf);
+  // Under kAsItCame, once a line has ended: the CR or LF that ended it, or
+  // nothing where the text ended it.
+  std::string_view LineEnd() const;
 
   // Once the input has ended, what the line rules left out of it: where a
   // Ctrl+Z ended it, if one did, and how many CRs were dropped that ended
   // no line (CR LF and CR CR LF end one; a lone CR joins two lines).
   std::optional<std::uint64_t> CtrlZOffset() const { return ctrl_z_offset_; }
   std::uint64_t LoneCrCount() const { return lone_crs_ + pending_crs_; }
-  // How many bytes follow the Ctrl+Z that ended the input: a file's size
-  // tells, the rest of a stream is read.
+  // How many bytes follow the Ctrl+Z (or Ctrl+Z unit) that ended the input:
+  // a file's size tells, the rest of a stream is read.
   std::uint64_t CountBytesAfterCtrlZ();
 
   // Releases the file: closed, unless it is standard input.
@@ -79,13 +107,17 @@ class TextReader {
 
  private:
   bool FillBuffer();
-  platform::OsError Read(std::size_t* count);
+  void ReadNext();
+  void DecodeNext();
+  std::size_t ReadSome(char* into, std::size_t size);
+  platform::OsError Read(char* into, std::size_t size, std::size_t* count);
   std::size_t NextCr();
   std::size_t SearchCr() const;
   void EndInputAtBlockStartCtrlZ();
   bool EndAtCtrlZ(std::size_t position);
   void DropCr();
   void ResolvePendingCrs(char next);
+  bool EndLineAtCr();
   platform::OsError Release();
 
   std::string name_;
@@ -95,9 +127,21 @@ class TextReader {
   // The unread bytes are buffer_[position_, end_).
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  // File offset of buffer_[0].
+  // File offset of the first byte the last read brought: of buffer_[0], but
+  // where the text is decoded.
   std::uint64_t buffer_offset_ = 0;
   bool input_ended_ = false;
+  // The reads found the input's end; the last line, if any, had no end of
+  // its own.
+  bool exhausted_ = false;
+  LineRule rule_ = LineRule::kDos;
+  // Under kCrEndsLines, a CR ended the last buffer: an LF first in the next
+  // belongs to it.
+  bool skip_lf_ = false;
+  // Where the text is UTF-16 or UTF-32: the stage that makes it UTF-8, and
+  // whether the file has ended under it.
+  std::unique_ptr<UnicodeDecoding> decoding_;
+  bool file_ended_ = false;
   // Who hears of each read, if anyone, and of what size.
   ReadProgress* progress_ = nullptr;
   std::uint64_t size_ = 0;
@@ -160,9 +204,17 @@ inline bool TextReader::Consume(std::size_t count, bool at_lf) {
   if (at_lf) return false;
   if (position_ == next_cr_ && position_ < end_) {
     ++position_;
+    if (rule_ != LineRule::kDos) return EndLineAtCr();
     DropCr();
   }
   return true;
+}
+
+// The byte before the read position is the CR or LF just consumed, as a
+// buffer is only refilled when a line goes on past its end.
+inline std::string_view TextReader::LineEnd() const {
+  if (exhausted_) return {};
+  return {buffer_.data() + position_ - 1, 1};
 }
 
 // The next stretch of the source's line: its bytes up to the next CR, the

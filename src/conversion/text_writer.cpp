@@ -36,6 +36,16 @@ void TextWriter::OpenStandardOutput() {
   standard_output_ = true;
 }
 
+void TextWriter::EndLinesWith(std::string_view bytes) {
+  line_end_length_ = std::min(bytes.size(), sizeof line_end_);
+  std::copy_n(bytes.begin(), line_end_length_, line_end_);
+}
+
+void TextWriter::EncodeUnicode(unsigned page, std::string_view mark) {
+  encoder_ = std::make_unique<platform::Utf8ToUnicode>(page, mark);
+  encoded_.resize(platform::Utf8ToUnicode::MaxOutput(buffer_.size()));
+}
+
 // The buffer goes to the file as soon as it is full.
 void TextWriter::WriteOutFullBuffer() { CheckIo(WriteOutBuffer(), name_); }
 
@@ -54,17 +64,38 @@ platform::OsError TextWriter::WriteOutBuffer() {
   line_start_ = 0;
   std::size_t count = std::exchange(end_, 0);
   if (count == 0) return platform::kSuccess;
+  if (encoder_ != nullptr)
+    return WriteEncoded(encoder_->Encode({buffer_.data(), count}, encoded_.data()));
   return platform::WriteToFile(replacement_.file, buffer_.data(), count);
 }
 
-void TextWriter::Flush() { CheckIo(WriteOutBuffer(), name_); }
+platform::OsError TextWriter::WriteEncoded(std::size_t count) {
+  if (count == 0) return platform::kSuccess;
+  return platform::WriteToFile(replacement_.file, encoded_.data(), count);
+}
 
-void TextWriter::Close() { CheckIo(Release(), name_); }
+// The buffer, and what the encoding still holds: the mark of an empty text,
+// a UTF-8 sequence cut short at the end. Ending the encoding twice adds
+// nothing.
+platform::OsError TextWriter::WriteOutAll() {
+  platform::OsError error = WriteOutBuffer();
+  if (error == platform::kSuccess && encoder_ != nullptr) {
+    error = WriteEncoded(encoder_->Finish(encoded_.data()));
+  }
+  return error;
+}
+
+void TextWriter::Flush() { CheckIo(WriteOutAll(), name_); }
+
+void TextWriter::Close() {
+  if (encoder_ != nullptr && replacement_.file != platform::kNoFile) Flush();
+  CheckIo(Release(), name_);
+}
 
 // The last of the buffer goes out before the file takes its name, so that
 // under that name it is only ever complete.
 void TextWriter::Finish() {
-  platform::OsError error = WriteOutBuffer();
+  platform::OsError error = WriteOutAll();
   if (error == platform::kSuccess) error = platform::FinishReplacement(replacement_);
   if (error != platform::kSuccess) platform::DiscardReplacement(replacement_);
   CheckIo(error, name_);

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/text_block.h"
+#include "platform/code_page_tables/unicode_transcoder.h"
 #include "platform/folder.h"
 #include "platform/replacement.h"
 
 // A buffered text file written a stretch of a line at a time, each line ended
-// by CR LF; the buffer goes to the file when it is full and at the end. The
+// by CR LF unless told otherwise; the buffer goes to the file when it is full
+// and at the end. The
 // file is new, and replaces whatever stood under its name: it takes the name
 // as it is made, or only once it is complete. Every failed operation raises
 // EInOutError at once, naming the file.
@@ -40,6 +43,13 @@ class TextWriter {
 
   platform::FileHandle Handle() const { return replacement_.file; }
 
+  // Lines end with `bytes` (at most two) from now on, rather than CR LF.
+  void EndLinesWith(std::string_view bytes);
+  // Before anything is written: the text written is UTF-8, and goes to the
+  // file as UTF-16 or UTF-32 (`page`), after `mark` (see ResultMark).
+  void EncodeUnicode(unsigned page, std::string_view mark);
+  bool EncodesUnicode() const { return encoder_ != nullptr; }
+
   // A line begins. Should a failure stop the work before EndLine, the part of
   // the line still in the buffer is not written: a line cut short stays out
   // of the result, but for the blocks of a long line already in the file.
@@ -51,10 +61,11 @@ class TextWriter {
     if (end_ == buffer_.size()) WriteOutFullBuffer();
   }
   void Write(std::string_view bytes);
-  // Ends the line with CR LF.
+  // Ends the line with CR LF, or the bytes EndLinesWith chose.
   void EndLine();
 
-  // Writes out what waits in the buffer, as before giving the file a date.
+  // The text is complete: writes out all that waits, as before giving the
+  // file a date.
   void Flush();
   // A file named now: all of it written, and closed. Standard output is
   // only flushed.
@@ -71,6 +82,8 @@ class TextWriter {
  private:
   void WriteOutFullBuffer();
   platform::OsError WriteOutBuffer();
+  platform::OsError WriteEncoded(std::size_t count);
+  platform::OsError WriteOutAll();
   platform::OsError Release();
 
   std::string name_;
@@ -82,6 +95,13 @@ class TextWriter {
   // Where the unfinished line begins in the buffer, while one is.
   bool line_open_ = false;
   std::size_t line_start_ = 0;
+  // What ends a line: line_end_length_ of these bytes.
+  char line_end_[2] = {'\r', '\n'};
+  std::size_t line_end_length_ = 2;
+  // Where the file is UTF-16 or UTF-32: the stage that encodes the UTF-8
+  // written, and the bytes it makes of a buffer-full.
+  std::unique_ptr<platform::Utf8ToUnicode> encoder_;
+  std::vector<char> encoded_;
 };
 
 inline void TextWriter::BeginLine() {
@@ -89,13 +109,15 @@ inline void TextWriter::BeginLine() {
   line_start_ = end_;
 }
 
-// Most line ends fit what is left of the buffer and need no loop.
+// Most line ends fit what is left of the buffer and need no loop; both bytes
+// are stored whatever the length, a second one past the end being free room.
 inline void TextWriter::EndLine() {
   line_open_ = false;
   if (buffer_.size() - end_ > 2) {
-    buffer_[end_++] = '\r';
-    buffer_[end_++] = '\n';
+    buffer_[end_] = line_end_[0];
+    buffer_[end_ + 1] = line_end_[1];
+    end_ += line_end_length_;
     return;
   }
-  Write("\r\n");
+  Write({line_end_, line_end_length_});
 }

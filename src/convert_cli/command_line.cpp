@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/code_page_recoder.h"
+#include "platform/code_page_tables/byte_order_marks.h"
 
 const char* const kUsageText =
     "usage: trelvane-convert [OPTION]... FILE...\n"
@@ -18,6 +19,7 @@ const char* const kUsageText =
     "  --oem-code-page PAGE           PAGE as the OEM page\n"
     "  --ansi-code-page PAGE          PAGE as the ANSI page\n"
     "  --strict                       stop at any character the result would lose\n"
+    "  --line-ends crlf|lf|cr|keep    end the result's lines so (crlf by default)\n"
     "  -r, --recursive                convert the files in folders, and below\n"
     "  --in-place                     replace each file by its result\n"
     "  --output-dir DIR               write the results into DIR instead\n"
@@ -71,7 +73,9 @@ class Reader {
 
  private:
   bool ReadPageOption(const std::string& argument, std::size_t& index);
-  bool SetPage(std::optional<unsigned>& page, const std::string& option, const std::string& value);
+  bool SetPage(std::optional<unsigned>& page, bool& byte_order_open, const std::string& option,
+               const std::string& value);
+  bool ReadLineEnds(const std::string& argument, std::size_t& index);
   bool SetDirection(const std::string& argument);
   bool PlaceSourceAndTarget();
   CommandLine Finish();
@@ -85,6 +89,8 @@ class Reader {
   // the direction makes each.
   std::optional<unsigned> from_;
   std::optional<unsigned> to_;
+  bool from_byte_order_open_ = false;
+  bool to_byte_order_open_ = false;
   std::string error_;
 };
 
@@ -124,7 +130,8 @@ CommandLine Reader::Read() {
     } else if (argument == "--output-dir") {
       if (i + 1 == arguments_.size()) return UsageError("--output-dir needs a folder");
       command_.output_folder = arguments_[++i];
-    } else if (!SetDirection(argument) && !ReadPageOption(argument, i)) {
+    } else if (!SetDirection(argument) && !ReadPageOption(argument, i) &&
+               !ReadLineEnds(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }
   }
@@ -145,31 +152,35 @@ bool Reader::SetDirection(const std::string& argument) {
 
 // "--oem-code-page N" or "--oem-code-page=N", and the same for the others.
 bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
-  const std::pair<const char*, std::optional<unsigned>*> kOptions[] = {
-      {"--oem-code-page", &command_.oem_code_page},
-      {"--ansi-code-page", &command_.ansi_code_page},
-      {"--from", &from_},
-      {"-f", &from_},
-      {"--to", &to_},
-      {"-t", &to_}};
-  for (const auto& [option, page] : kOptions) {
+  const struct {
+    const char* option;
+    std::optional<unsigned>* page;
+    bool* byte_order_open;
+  } kOptions[] = {{"--oem-code-page", &command_.oem_code_page, &command_.oem_byte_order_open},
+                  {"--ansi-code-page", &command_.ansi_code_page, &command_.ansi_byte_order_open},
+                  {"--from", &from_, &from_byte_order_open_},
+                  {"-f", &from_, &from_byte_order_open_},
+                  {"--to", &to_, &to_byte_order_open_},
+                  {"-t", &to_, &to_byte_order_open_}};
+  for (const auto& [option, page, byte_order_open] : kOptions) {
     const std::string name = option;
     if (name.starts_with("--") && argument.starts_with(name + "=")) {
-      return SetPage(*page, name, argument.substr(name.size() + 1));
+      return SetPage(*page, *byte_order_open, name, argument.substr(name.size() + 1));
     }
     if (argument != name) continue;
     if (index + 1 == arguments_.size()) {
       error_ = name + " needs a code page";
       return false;
     }
-    return SetPage(*page, name, arguments_[++index]);
+    return SetPage(*page, *byte_order_open, name, arguments_[++index]);
   }
   return false;
 }
 
-// The same page twice is harmless; two different ones are refused.
-bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
-                     const std::string& value) {
+// The same page twice is harmless; two different ones are refused. The last
+// name given says whether the byte order is open.
+bool Reader::SetPage(std::optional<unsigned>& page, bool& byte_order_open,
+                     const std::string& option, const std::string& value) {
   std::optional<unsigned> number = PageNamed(value);
   if (!number) {
     error_ = option + ": code page " + value +
@@ -181,7 +192,33 @@ bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
     return false;
   }
   page = number;
+  byte_order_open = platform::LeavesByteOrderOpen(value);
   return true;
+}
+
+// "--line-ends lf" or "--line-ends=lf".
+bool Reader::ReadLineEnds(const std::string& argument, std::size_t& index) {
+  const std::string option = "--line-ends";
+  std::string value;
+  if (argument.starts_with(option + "=")) {
+    value = argument.substr(option.size() + 1);
+  } else if (argument == option && index + 1 < arguments_.size()) {
+    value = arguments_[++index];
+  } else if (argument != option) {
+    return false;
+  }
+  const std::pair<const char*, LineEnds> kChoices[] = {{"crlf", LineEnds::kCrLf},
+                                                       {"lf", LineEnds::kLf},
+                                                       {"cr", LineEnds::kCr},
+                                                       {"keep", LineEnds::kKeep}};
+  for (const auto& [name, ends] : kChoices) {
+    if (value == name) {
+      command_.line_ends = ends;
+      return true;
+    }
+  }
+  error_ = "--line-ends takes crlf, lf, cr or keep";
+  return false;
 }
 
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
@@ -189,13 +226,25 @@ bool Reader::SetPage(std::optional<unsigned>& page, const std::string& option,
 bool Reader::PlaceSourceAndTarget() {
   auto& source = SourceSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
   auto& target = TargetSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
-  for (auto [named, side] : {std::pair{&from_, &source}, std::pair{&to_, &target}}) {
+  bool& source_open =
+      SourceSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
+  bool& target_open =
+      TargetSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
+  const struct {
+    std::optional<unsigned>* named;
+    bool named_open;
+    std::optional<unsigned>* side;
+    bool* side_open;
+  } kSides[] = {{&from_, from_byte_order_open_, &source, &source_open},
+                {&to_, to_byte_order_open_, &target, &target_open}};
+  for (const auto& [named, named_open, side, side_open] : kSides) {
     if (!*named) continue;
     if (*side && **side != **named) {
       error_ = "the same side's code page is given twice";
       return false;
     }
     *side = *named;
+    *side_open = named_open;
   }
   if (target == kAutoCodePage) {
     error_ = "auto detects the source's page: give it with --from";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/direction.h"
+#include "conversion/line_ends.h"
 
 inline constexpr const char* kProgramName = "trelvane-convert";
 
@@ -40,7 +41,12 @@ struct CommandLine {
   // side may be kAutoCodePage.
   std::optional<unsigned> oem_code_page;
   std::optional<unsigned> ansi_code_page;
+  // Whether the name that chose the page leaves UTF-16's or UTF-32's byte
+  // order open ("utf-16" rather than "utf-16le" or 1200).
+  bool oem_byte_order_open = false;
+  bool ansi_byte_order_open = false;
   bool strict = false;
+  LineEnds line_ends = LineEnds::kCrLf;
   // Folders: their files are walked (-r); binary files converted all the
   // same; failed files passed over; nothing written, only said.
   bool recursive = false;

@@ -10,6 +10,7 @@
 #include "convert_cli/detection_report.h"
 #include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
+#include "convert_cli/text_start.h"
 #include "detection/text_detection.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/byte_order_marks.h"
@@ -58,14 +59,20 @@ class OwnedFile {
   platform::FileHandle file_ = platform::kNoFile;
 };
 
+// What a byte order mark's page is called.
+std::string UnicodeName(unsigned page) {
+  if (page == platform::kUtf8CodePage) return "UTF-8";
+  if (page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage) return "UTF-32";
+  return "UTF-16";
+}
+
 // Text in UTF-8 with characters outside ASCII, or marked as Unicode, has
 // almost surely been converted already: read as a byte page, it would be
 // converted a second time into mojibake. A validity check, not a detection,
 // so that it costs next to nothing on every file.
 std::optional<std::string> ConvertedAlready(std::string_view sample) {
   const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(sample);
-  if (mark.page == platform::kUtf8CodePage) return "it begins with UTF-8's byte order mark";
-  if (mark.page != 0) return "it begins with UTF-16's byte order mark";
+  if (mark.page != 0) return "it begins with " + UnicodeName(mark.page) + "'s byte order mark";
   const bool high = std::any_of(sample.begin(), sample.end(),
                                 [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
   if (high && platform::IsValidUtf8(sample, sample.size() == kSampleSize)) {
@@ -93,15 +100,20 @@ class Conversion {
   std::optional<SkipReason> OpenThroughLink();
   void OpenNamed(const std::string& path);
   std::optional<SkipReason> Look();
+  std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
+  std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
   std::optional<SkipReason> DetectSourcePage();
   std::optional<SkipReason> PassOverUnsure(const TextDetection& detection);
+  unsigned SourcePageInEffect() const;
   std::string ResultPath() const;
   std::string WouldBecome() const;
   void Convert();
+  LineRule LineRuleToFollow() const;
   void PrepareSource(TextReader& source) const;
   void CreateResult(TextWriter& result, platform::FileHandle model);
+  void PrepareResult(TextWriter& result) const;
   void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
   void ReportDroppedInput(TextReader& source, TextWriter& result);
   void CheckSourceUnchanged(platform::FileHandle source) const;
@@ -120,6 +132,10 @@ class Conversion {
   // the end; a link named on the command line is not.
   bool name_is_source_ = false;
   std::string sample_;
+  // What detection made of the sample, where the source's page is detected.
+  std::optional<TextDetection> detection_;
+  // Whether the source's lines end with CR alone, as on the classic Mac OS.
+  bool ends_lines_with_cr_ = false;
   std::optional<CodePageChoice> choice_;
   std::string read_as_;
   std::optional<SkipReason> skipped_;
@@ -198,33 +214,71 @@ void Conversion::OpenNamed(const std::string& path) {
   name_is_source_ = options_.place == ResultPlace::kInPlace;
 }
 
-// The first bytes, read once: a file found in a folder that is no text of a
-// byte page is passed over, and a page to detect is detected.
+// The first bytes, read once: a file found in a folder that is no text of
+// the source's page is passed over, a page to detect is detected, and the
+// line ends are looked at, unless they are kept as they come.
 std::optional<SkipReason> Conversion::Look() {
   const bool guarded = GuardsAgainstConvertingTwice();
-  if (!options_.detect_source && !file_.found_in_folder && !guarded) return std::nullopt;
+  const bool line_ends_looked_at = options_.line_ends != LineEnds::kKeep;
+  if (!options_.detect_source && !file_.found_in_folder && !guarded && !line_ends_looked_at) {
+    return std::nullopt;
+  }
   const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
   platform::FileHandle input = file;
   if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
-  const bool whole_sample = options_.detect_source || guarded;
-  sample_ = ReadSample(input, file_.path, whole_sample ? kSampleSize : kBinaryCheckSize);
+  sample_ = ReadStart(input, guarded, line_ends_looked_at);
+  if (options_.detect_source) detection_ = DetectText(sample_, platform::SystemCodePages());
   if (file_.found_in_folder) {
-    const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
-    if (Utf16PageOf(start) != 0) return SkipReason{"UTF-16"};
-    if (!options_.force && LooksBinary(start)) return SkipReason{"binary"};
+    if (auto skip = PassOverNoText()) return skip;
   }
   if (guarded) {
     if (auto skip = PassOverConverted()) return skip;
   }
-  if (options_.detect_source) return DetectSourcePage();
+  if (options_.detect_source) {
+    if (auto skip = DetectSourcePage()) return skip;
+  }
+  ends_lines_with_cr_ =
+      line_ends_looked_at &&
+      EndsLinesWithCrAloneIn(sample_, SourcePageInEffect(), options_.source_byte_order_open);
+  return std::nullopt;
+}
+
+// The first megabyte where the text is detected or must not be Unicode
+// already; where only its line ends are looked at, it is read only until an
+// LF shows, which settles them, so that a pipe's text goes on through; else
+// as much as the binary check looks at.
+std::string Conversion::ReadStart(platform::FileHandle input, bool guarded,
+                                  bool line_ends_looked_at) const {
+  if (options_.detect_source || guarded) return ReadSample(input, file_.path, kSampleSize);
+  if (!line_ends_looked_at) return ReadSample(input, file_.path, kBinaryCheckSize);
+  const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
+  const unsigned page = SourcePageInEffect();
+  return ReadSample(input, file_.path, kSampleSize, [&](std::string_view start) {
+    return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
+  });
+}
+
+// In a folder, what is no text of the source's page is passed over: binary
+// files, and UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
+// looked at as their units, where their page is named or detected.
+std::optional<SkipReason> Conversion::PassOverNoText() const {
+  const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
+  const unsigned page = detection_ ? detection_->page : SourcePageOf(options_);
+  if (!platform::IsUnicodePage(page) && !detection_ && Utf16PageOf(start) != 0) {
+    return SkipReason{"UTF-16"};
+  }
+  if (!options_.force && LooksBinaryIn(start, page, options_.source_byte_order_open)) {
+    return SkipReason{"binary"};
+  }
   return std::nullopt;
 }
 
 // A page named for the source that is no Unicode page: the text must not be
 // Unicode already.
 bool Conversion::GuardsAgainstConvertingTwice() const {
-  return !options_.force && !options_.detect_source &&
-         SourcePageOf(options_) != platform::kUtf8CodePage;
+  const unsigned page = SourcePageOf(options_);
+  return !options_.force && !options_.detect_source && page != platform::kUtf8CodePage &&
+         !platform::IsUnicodePage(page);
 }
 
 // Standard input cannot be passed over: nothing is written, and the run fails.
@@ -238,19 +292,17 @@ std::optional<SkipReason> Conversion::PassOverConverted() {
 
 // ASCII reads alike in every page, UTF-8's among them.
 std::optional<SkipReason> Conversion::DetectSourcePage() {
-  const TextDetection detection = DetectText(sample_, platform::SystemCodePages());
+  const TextDetection& detection = *detection_;
   read_as_ = DetectionReport(detection);
   unsigned page = detection.page;
   switch (detection.kind) {
     case TextKind::kBinary:
       throw UnsupportedTextError(
           "this does not look like text; name its page with --from to convert it all the same");
-    case TextKind::kUtf16:
-      throw UnsupportedTextError("this is " + ReadingName(page, nullptr) +
-                                 " text, which is not converted");
     case TextKind::kAscii:
       page = platform::kUtf8CodePage;
       break;
+    case TextKind::kUtf16:
     case TextKind::kUtf8:
     case TextKind::kSingleByte:
     case TextKind::kDoubleByte:
@@ -273,6 +325,12 @@ std::optional<SkipReason> Conversion::PassOverUnsure(const TextDetection& detect
   why += "; name its page with -f PAGE, or --force reads it as the first";
   if (file_.standard_streams) throw UnsupportedTextError("unsure of its code page: " + why);
   return SkipReason{"unsure of its code page", true, why};
+}
+
+// The page the source is read in: the one detected, once it is.
+unsigned Conversion::SourcePageInEffect() const {
+  if (!choice_) return SourcePageOf(options_);
+  return SourcePage(options_.direction, *choice_);
 }
 
 // Where the result goes, as the user knows the path.
@@ -306,15 +364,20 @@ std::string Conversion::WouldBecome() const {
 void Conversion::Convert() {
   report_.Converting();
   if (!read_as_.empty()) report_.Note("read as " + read_as_);
+  if (ends_lines_with_cr_) {
+    report_.Note("its lines end with CR alone, as on the classic Mac OS: each CR ends a line");
+  }
   const bool standard = file_.standard_streams;
   platform::FileHandle input = source_.Release();
   if (standard) CheckIo(platform::OpenStandardInput(&input), file_.path);
   TextReader source(input, file_.path, options_.buffer_size, standard);
   source.HoldInput(sample_);
   if (!standard) source.ReportReading(report_.Progress());
+  source.FollowLineRule(LineRuleToFollow());
   PrepareSource(source);
   TextWriter result(standard ? file_.path : ResultPath(), options_.buffer_size);
   CreateResult(result, source.Handle());
+  PrepareResult(result);
   const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
   ConvertLines(source, result, options_.direction, choice);
   ReportDroppedInput(source, result);
@@ -331,16 +394,29 @@ void Conversion::Convert() {
   opened_folder_.Close(file_.path);
 }
 
-// UTF-16 is no text of a byte page, and UTF-8's byte order mark is no
-// character of a single-byte page, where it would become "?"; UTF-8 keeps it.
+LineRule Conversion::LineRuleToFollow() const {
+  if (options_.line_ends == LineEnds::kKeep) return LineRule::kAsItCame;
+  return ends_lines_with_cr_ ? LineRule::kCrEndsLines : LineRule::kDos;
+}
+
+// UTF-16 and UTF-32 are decoded before their lines are found. Marked as
+// either, a file is no text of a byte page; UTF-8's byte order mark is no
+// character of a single-byte page, where it would become "?": it goes where
+// the result is not UTF-8, which keeps it.
 void Conversion::PrepareSource(TextReader& source) const {
-  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(source.PeekStart());
-  if (mark.page == platform::kUtf16LeCodePage || mark.page == platform::kUtf16BeCodePage) {
-    throw UnsupportedTextError(
-        "this is UTF-16 text (its byte order mark says so), which is not converted");
+  const unsigned page = SourcePageInEffect();
+  if (choice_ && platform::IsUnicodePage(page)) {
+    source.DecodeUnicode(page, options_.source_byte_order_open, choice_->strict);
+    return;
   }
-  if (choice_ && mark.page == platform::kUtf8CodePage &&
-      SourcePage(options_.direction, *choice_) == platform::kUtf8CodePage &&
+  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(source.PeekStart());
+  if (mark.page != 0 && mark.page != platform::kUtf8CodePage) {
+    const std::string name = UnicodeName(mark.page);
+    throw UnsupportedTextError("this is " + name +
+                               " text (its byte order mark says so); name its page with --from " +
+                               (name == "UTF-16" ? "utf-16" : "utf-32") + " to convert it");
+  }
+  if (choice_ && mark.page == platform::kUtf8CodePage && page == platform::kUtf8CodePage &&
       TargetPage(options_.direction, *choice_) != platform::kUtf8CodePage) {
     source.SkipStart(mark.length);
   }
@@ -367,6 +443,17 @@ void Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
   }
   result.CreateIn(folder, name, model);
   if (options_.place == ResultPlace::kInPlace) KeepWhatInPlaceKeeps(result, model);
+}
+
+// The result's lines end as chosen. A result in UTF-16 or UTF-32 is encoded
+// from the UTF-8 its lines are recoded into, after its mark, if it has one.
+void Conversion::PrepareResult(TextWriter& result) const {
+  result.EndLinesWith(LineEndBytes(options_.line_ends));
+  if (!choice_) return;
+  const unsigned page = TargetPage(options_.direction, *choice_);
+  if (platform::IsUnicodePage(page)) {
+    result.EncodeUnicode(page, platform::ResultMark(page, options_.target_byte_order_open));
+  }
 }
 
 // A file converted in place keeps its owner, group, permission bits, access

@@ -10,7 +10,8 @@
 #include "convert_cli/skip_reason.h"
 #include "convert_cli/source_file.h"
 
-// Raised for a source this program cannot convert, such as UTF-16 text.
+// Raised for a source this program cannot convert as asked, such as UTF-16
+// text read as a byte page.
 class UnsupportedTextError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -32,9 +33,9 @@ struct FileOutcome {
 
 // Converts one file of a run: opened once, through its folder, and checked
 // to be the file the walk saw; its first bytes looked at once (binary,
-// UTF-16, its page where it is detected); converted from that same open
-// file into a result that takes its name only when complete, after the
-// source is checked once more to be unchanged. Raises EInOutError and the
+// UTF-16, its page where it is detected, its line ends); converted from that
+// same open file into a result that takes its name only when complete, after
+// the source is checked once more to be unchanged. Raises EInOutError and the
 // errors above on failure, having left every source as it was and no
 // unfinished result behind. `output` is where results go with
 // ResultPlace::kOutputFolder.

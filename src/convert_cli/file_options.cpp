@@ -28,6 +28,11 @@ FileOptions FileOptionsFrom(const CommandLine& command) {
   options.direction = command.direction;
   options.choice = ChoiceOf(command);
   options.detect_source = options.choice && SourcePageOf(options) == kAutoCodePage;
+  options.source_byte_order_open =
+      SourceSide(command.direction, command.oem_byte_order_open, command.ansi_byte_order_open);
+  options.target_byte_order_open =
+      TargetSide(command.direction, command.oem_byte_order_open, command.ansi_byte_order_open);
+  options.line_ends = command.line_ends;
   options.place = PlaceOf(command);
   options.prefix = ResultPrefix(command.direction);
   options.keep_date = command.keep_date;

@@ -6,6 +6,7 @@
 
 #include "conversion/code_page_choice.h"
 #include "conversion/direction.h"
+#include "conversion/line_ends.h"
 #include "convert_cli/command_line.h"
 
 // Where a file's result goes: beside it under the direction's prefix, in its
@@ -22,6 +23,11 @@ struct FileOptions {
   std::optional<CodePageChoice> choice = {};
   // The source's page is detected in each file ("auto").
   bool detect_source = false;
+  // Whether the names that chose a UTF-16 or UTF-32 page leave its byte
+  // order open: the source's mark tells it, the result gets one.
+  bool source_byte_order_open = false;
+  bool target_byte_order_open = false;
+  LineEnds line_ends = LineEnds::kCrLf;
   ResultPlace place = ResultPlace::kBeside;
   std::string_view prefix = {};
   bool keep_date = false;

@@ -198,6 +198,71 @@ TEST(RecodingTest, StretchesNeverCutACharacter) {
   }
 }
 
+// The reference for the own codecs' pages: each line, without its CRs,
+// recoded whole, the character set ISO-2022-JP switched on carried from one
+// line to the next.
+std::string RecodedWholeLinesCarryingState(const platform::CodePageRecoder& recoder,
+                                           const std::string& text) {
+  std::string result;
+  platform::ShiftState state;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line;
+    for (std::size_t i = start; i < end; ++i) {
+      if (text[i] != '\r') line += text[i];
+    }
+    std::string recoded(platform::CodePageRecoder::kMaxBytesPerByte * line.size() + 8, '\0');
+    std::size_t size = recoder.Recode(line, recoded.data(), state);
+    size += recoder.EndLine(state, recoded.data() + size);
+    result += recoded.substr(0, size) + "\r\n";
+    start = end + 1;
+  }
+  return result;
+}
+
+// GB18030's four-byte characters, whole, cut short before a line's end and
+// at the file's, and with a CR between their bytes; ISO-2022-JP's escape
+// sequences and shifts, whole and cut short, with CRs among them; and EUC-JP's
+// three-byte characters: wherever the buffers' ends fall, the lines come out
+// as recoding each whole gives them.
+TEST(RecodingTest, OwnCodecsAcrossEveryBufferEnd) {
+  const struct {
+    unsigned page;
+    std::vector<std::string> parts;
+  } kPages[] = {
+      {54936,
+       {"a", " ", "\r", "\n", "\xD6\xD0", "\x81\x30\x81\x30", "\x95\x32\x82\x36", "\x81",
+        "\x81\x30", "\x81\x30\x81", "\x80", "0", "\x81\x30\r\x81\x30"}},
+      {50220,
+       {"a", " ", "\r", "\n", "\x1B$B", "F|", "K\\", "\x1B(B", "\x1B(J", "\x1B(I", "1", "\x0E",
+        "\x0F", "\x1B$", "\x1B", "\x1B$\rB", "\xB1"}},
+      {51932, {"a", " ", "\r", "\n", "\xC6\xFC", "\x8E\xB1", "\x8F\xB0\xA1", "\x8F", "\x8F\xB0"}},
+  };
+  std::mt19937 random(20261218);
+  TempFolder folder;
+  for (const auto& page : kPages) {
+    const platform::CodePageRecoder recoder(page.page, kUtf8);
+    for (std::size_t length : {300u, 5000u}) {
+      const std::string text = RandomText(random, page.parts, length);
+      const std::string expected = RecodedWholeLinesCarryingState(recoder, text);
+      for (std::size_t buffer_size : {kTextBlockSize, 3 * kTextBlockSize, std::size_t{65536}}) {
+        ASSERT_EQ(Convert(folder, {page.page, kUtf8}, text, buffer_size), expected)
+            << page.page << ", " << length << " bytes, buffer " << buffer_size;
+      }
+    }
+    // Every position against the 128-byte buffer's end.
+    for (std::size_t shift = 0; shift < 130; ++shift) {
+      std::string text(shift, 's');
+      for (int i = 0; i < 8; ++i) text += page.parts[4 + static_cast<std::size_t>(i) % 3];
+      text += "\n";
+      ASSERT_EQ(Convert(folder, {page.page, kUtf8}, text),
+                RecodedWholeLinesCarryingState(recoder, text))
+          << page.page << ", shift " << shift;
+    }
+  }
+}
+
 // "Ж" 300 times, then the euro sign: the column counts characters, across
 // the buffer's ends.
 std::string LongCyrillicLineEndingInEuro() {

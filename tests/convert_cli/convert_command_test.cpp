@@ -414,8 +414,8 @@ TEST(ConvertCommand, DetectsDoubleBytePages) {
 }
 
 // UTF-8's byte order mark is no character of a single-byte page: it goes,
-// even in strict mode, where UTF-8 keeps it. UTF-16 and, with auto, binary
-// files are refused with no result.
+// even in strict mode, where UTF-8 keeps it. With auto, UTF-16 is read as
+// such, and a binary file is refused with no result.
 TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
   TempFolder folder;
   WriteFileBytes(folder.File("bom.txt"),
@@ -430,19 +430,23 @@ TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
             "caf\xC3\xA9\r\n");
 
   WriteFileBytes(folder.File("wide.txt"), std::string("\xFF\xFEh\0i\0", 6));
+  Outcome auto_wide = RunCommand({"-f", "auto", "-t", "utf-8", folder.File("wide.txt")});
+  EXPECT_EQ(auto_wide.exit_code, 0) << auto_wide.err;
+  EXPECT_NE(auto_wide.err.find("read as 1200 Unicode (UTF-16 LE), with byte order mark"),
+            std::string::npos)
+      << auto_wide.err;
+  EXPECT_EQ(ReadFileBytes(folder.File("ANSI_wide.txt")), "hi\r\n");
+
   WriteFileBytes(folder.File("data.bin"), std::string("\x7F"
                                                       "ELF\x02\x01\x01\0\0\0",
                                                       10));
-  for (const std::string name : {"wide.txt", "data.bin"}) {
-    SCOPED_TRACE(name);
-    Outcome outcome = RunCommand({"-f", "auto", "-t", "utf-8", folder.File(name)});
-    EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_NE(outcome.err.find(name == "wide.txt" ? "UTF-16" : "does not look like text"),
-              std::string::npos)
-        << outcome.err;
-    EXPECT_FALSE(FileExists(folder.File("ANSI_" + name)));
-  }
-  // Marked as Unicode, it has most likely been converted already.
+  Outcome binary = RunCommand({"-f", "auto", "-t", "utf-8", folder.File("data.bin")});
+  EXPECT_EQ(binary.exit_code, 1);
+  EXPECT_NE(binary.err.find("does not look like text"), std::string::npos) << binary.err;
+  EXPECT_FALSE(FileExists(folder.File("ANSI_data.bin")));
+
+  // Marked as Unicode, it has most likely been converted already; forced,
+  // it is still no text of a byte page.
   Outcome wide = RunCommand({folder.File("wide.txt")});
   EXPECT_EQ(wide.exit_code, 1);
   EXPECT_NE(wide.err.find("skipped: already converted: it begins with UTF-16's byte order mark"),
@@ -450,7 +454,10 @@ TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
       << wide.err;
   wide = RunCommand({"--force", folder.File("wide.txt")});
   EXPECT_EQ(wide.exit_code, 1);
-  EXPECT_NE(wide.err.find("this is UTF-16 text"), std::string::npos) << wide.err;
+  EXPECT_NE(wide.err.find("this is UTF-16 text (its byte order mark says so); name its page with "
+                          "--from utf-16"),
+            std::string::npos)
+      << wide.err;
 }
 
 }  // namespace

@@ -102,6 +102,26 @@ elseif(CASE STREQUAL "dos_to_utf8")
   if(found EQUAL -1)
     message(FATAL_ERROR "no reason given: ${err}")
   endif()
+elseif(CASE STREQUAL "unicode_pipe")
+  # UTF-16 into and out of pipes: to UTF-16 with its mark, the line ends as
+  # they came, and back with LF, its page named and detected.
+  file(WRITE "${FOLDER}/text.txt" "Привет 😀\r\nline")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E cat "${FOLDER}/text.txt"
+    COMMAND ${run} -f utf-8 -t utf-16 --line-ends keep -
+    OUTPUT_FILE "${FOLDER}/wide.txt" RESULTS_VARIABLE results)
+  expect_equal("exit codes" "${results}" "0;0")
+  file(READ "${FOLDER}/wide.txt" wide HEX)
+  expect_equal("UTF-16" "${wide}"
+    "fffe1f044004380432043504420420003dd800de0d000a006c0069006e006500")
+  foreach(from IN ITEMS utf-16 auto)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E cat "${FOLDER}/wide.txt"
+      COMMAND ${run} -f ${from} -t utf-8 --line-ends lf -
+      OUTPUT_FILE "${FOLDER}/back.txt" RESULTS_VARIABLE results)
+    expect_equal("exit codes from ${from}" "${results}" "0;0")
+    expect_file_bytes("UTF-8 again from ${from}" "${FOLDER}/back.txt" "Привет 😀\nline\n")
+  endforeach()
 elseif(CASE STREQUAL "auto_filter")
   # The page of standard input detected from its first bytes, which are then
   # converted with the rest: "Привет, мир!" in the Russian DOS page.

@@ -18,6 +18,12 @@ inline constexpr unsigned kUtf16BeCodePage = 1201;
 inline constexpr unsigned kUtf32LeCodePage = 12000;
 inline constexpr unsigned kUtf32BeCodePage = 12001;
 
+// Whether `page` is one of those four: text of 16- or 32-bit units.
+constexpr bool IsUnicodePage(unsigned page) {
+  return page == kUtf16LeCodePage || page == kUtf16BeCodePage || page == kUtf32LeCodePage ||
+         page == kUtf32BeCodePage;
+}
+
 struct ByteOrderMark {
   unsigned page = 0;  // 65001, 1200, 1201, 12000 or 12001; 0 where `bytes` begin with none
   std::size_t length = 0;

@@ -1,5 +1,6 @@
 #include "platform/code_page_tables/unicode_transcoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/code_page_tables/own_codecs.h"
@@ -52,7 +53,7 @@ Utf8ToUnicode::Utf8ToUnicode(unsigned page, std::string_view mark)
 std::size_t Utf8ToUnicode::WriteMark(char* out) {
   if (mark_written_) return 0;
   mark_written_ = true;
-  std::memcpy(out, mark_.data(), mark_.size());
+  std::copy(mark_.begin(), mark_.end(), out);
   return mark_.size();
 }
 
