@@ -4,6 +4,8 @@
 #include "conversion/line_copier.h"
 #include "conversion/line_recoder.h"
 #include "conversion/line_translator.h"
+#include "conversion/many_lines.h"
+#include "platform/composed_table.h"
 
 namespace {
 
@@ -60,8 +62,33 @@ void RecodeLines(TextReader& source, TextWriter& result, Direction direction,
   CopyLinesWith(translator, source, result);
 }
 
+// The one byte table that translates the source into the result, where
+// there is one and the lines may go many a step: the system pair's, or two
+// chosen single-byte pages composed, unless strict mode must stop at a byte
+// that would not arrive exactly.
+const platform::ByteTable* ManyLinesTable(const TextReader& source, const TextWriter& result,
+                                          Direction direction, const CodePageChoice* choice,
+                                          std::shared_ptr<const platform::ComposedTable>& kept) {
+  if (source.Rule() != LineRule::kDos || source.DecodesUnicode() || result.EncodesUnicode()) {
+    return nullptr;
+  }
+  if (choice == nullptr) {
+    return direction == Direction::kOemToAnsi ? platform::OemToAnsiTable()
+                                              : platform::AnsiToOemTable();
+  }
+  kept = platform::ComposedTableFor(SourcePage(direction, *choice), TargetPage(direction, *choice));
+  if (kept == nullptr || (choice->strict && kept->any_inexact)) return nullptr;
+  return &kept->table;
+}
+
 void CopyLines(TextReader& source, TextWriter& result, Direction direction,
-               const CodePageChoice* choice) {
+               const CodePageChoice* choice, LinesAStep step) {
+  std::shared_ptr<const platform::ComposedTable> composed;
+  if (step == LinesAStep::kMany) {
+    if (auto* table = ManyLinesTable(source, result, direction, choice, composed)) {
+      return TranslateManyLines(*table, source, result);
+    }
+  }
   if (choice == nullptr) {
     LineTranslator translator(result, direction);
     CopyLinesWith(translator, source, result);
@@ -83,9 +110,9 @@ unsigned TargetPage(Direction direction, const CodePageChoice& choice) {
 // A result that stopped where strict mode refuses is not left behind
 // looking finished.
 void ConvertLines(TextReader& source, TextWriter& result, Direction direction,
-                  const CodePageChoice* choice) {
+                  const CodePageChoice* choice, LinesAStep step) {
   try {
-    CopyLines(source, result, direction, choice);
+    CopyLines(source, result, direction, choice, step);
   } catch (const InexactCharacterError&) {
     result.Abandon();
     throw;

@@ -63,6 +63,12 @@ class TextWriter {
   void Write(std::string_view bytes);
   // Ends the line with CR LF, or the bytes EndLinesWith chose.
   void EndLine();
+  // What ends a line, for a caller that writes whole lines into Room itself.
+  std::string_view LineEndBytes() const { return {line_end_, line_end_length_}; }
+  // `count` bytes put into Room that end one line or more, each with
+  // LineEndBytes: the last `open_tail` of them begin a line still under way,
+  // and none means the last line has ended.
+  void CommitLines(std::size_t count, std::size_t open_tail);
 
   // The text is complete: writes out all that waits, as before giving the
   // file a date.
@@ -107,6 +113,12 @@ class TextWriter {
 inline void TextWriter::BeginLine() {
   line_open_ = true;
   line_start_ = end_;
+}
+
+inline void TextWriter::CommitLines(std::size_t count, std::size_t open_tail) {
+  line_open_ = open_tail > 0;
+  line_start_ = end_ + count - open_tail;
+  Commit(count);
 }
 
 // Most line ends fit what is left of the buffer and need no loop; both bytes

@@ -379,7 +379,7 @@ void Conversion::Convert() {
   CreateResult(result, source.Handle());
   PrepareResult(result);
   const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
-  ConvertLines(source, result, options_.direction, choice);
+  ConvertLines(source, result, options_.direction, choice, LinesAStep::kMany);
   ReportDroppedInput(source, result);
   if (skipped_) return;
   if (standard) return result.Close();

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class ByteTable;
+
 // The system's two 8-bit code pages: the console's (OEM) and the GUI's (ANSI).
 struct CodePagePair {
   unsigned oem;
@@ -32,5 +34,12 @@ std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t coun
 // differently alone than with the byte after it.
 std::size_t WholeOemCharacters(const char* bytes, std::size_t count);
 std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count);
+
+// The same translations as one byte table each, where the system's pages are
+// single-byte ones and the platform translates through such a table; nullptr
+// where it does not (Windows translates through its own calls, a double-byte
+// page needs two bytes at a time).
+const ByteTable* OemToAnsiTable();
+const ByteTable* AnsiToOemTable();
 
 }  // namespace platform

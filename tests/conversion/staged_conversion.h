@@ -29,6 +29,7 @@ struct Stages {
   // The system's pair translated byte for byte, the window's way, in place
   // of the pages above.
   bool system_pair = false;
+  LinesAStep step = LinesAStep::kOne;
 };
 
 struct Converted {
@@ -53,7 +54,8 @@ inline Converted Convert(const std::string& source, const Stages& stages) {
     writer.EncodeUnicode(stages.to, platform::ResultMark(stages.to, stages.to_open));
   }
   const CodePageChoice choice{{stages.from, stages.to}, stages.strict};
-  ConvertLines(reader, writer, Direction::kOemToAnsi, stages.system_pair ? nullptr : &choice);
+  ConvertLines(reader, writer, Direction::kOemToAnsi, stages.system_pair ? nullptr : &choice,
+               stages.step);
   const DroppedInput dropped = DroppedInputOf(reader);
   reader.Close();
   writer.Close();

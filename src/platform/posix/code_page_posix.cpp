@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/byte_table.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/code_page_tables.h"
 #include "platform/code_page_tables/double_byte_translation.h"
-#include "platform/byte_table.h"
 
 namespace platform {
 namespace {
@@ -118,6 +118,16 @@ std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t coun
     double_byte->ansi_to_oem.Translate(to, to, before);
   }
   return before;
+}
+
+const ByteTable* OemToAnsiTable() {
+  const Translations* translations = SystemTranslations();
+  return translations != nullptr ? &translations->oem_to_ansi : nullptr;
+}
+
+const ByteTable* AnsiToOemTable() {
+  const Translations* translations = SystemTranslations();
+  return translations != nullptr ? &translations->ansi_to_oem : nullptr;
 }
 
 std::size_t WholeOemCharacters(const char* bytes, std::size_t count) {

@@ -93,4 +93,9 @@ std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count) {
   return WholeCharacters(lead_bytes, bytes, count);
 }
 
+// The system pair goes through the Windows calls, which say how Windows
+// itself translates it.
+const ByteTable* OemToAnsiTable() { return nullptr; }
+const ByteTable* AnsiToOemTable() { return nullptr; }
+
 }  // namespace platform
