@@ -140,7 +140,8 @@ std::optional<Reading> ReadOwnBytes(const platform::OwnCodec& codec, std::string
     i += character.length;
     if (character.valid) {
       four_bytes += character.length == 4;
-      if (character.code_point != platform::kNoCharacter) reading.Add(character.code_point, previous);
+      if (character.code_point != platform::kNoCharacter)
+        reading.Add(character.code_point, previous);
     } else if (TooManyOdd(++reading.odd, reading.characters.size())) {
       return std::nullopt;
     }

@@ -15,7 +15,7 @@ constexpr unsigned kJisKanaByShiftPage = 50222;
 // 1983), JIS X 0212, half-width katakana, JIS-Roman. ESC ( B alone says
 // nothing: terminals write it too, to switch back to ASCII.
 constexpr std::array<std::string_view, 5> kJapaneseEscapes = {"\x1B$B", "\x1B$@", "\x1B$(D",
-                                                             "\x1B(I", "\x1B(J"};
+                                                              "\x1B(I", "\x1B(J"};
 constexpr std::string_view kKanaEscape = "\x1B(I";
 constexpr char kShiftOut = 0x0E;
 

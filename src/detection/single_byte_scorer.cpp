@@ -408,9 +408,7 @@ SingleByteReading ReadAsSingleBytePage(std::string_view bytes, const PagePrefere
   std::vector<PageReading> readings = PriceEveryPage(bytes);
   SingleByteReading result;
   if (readings.empty()) return result;
-  const auto cost_of = [&](const PageReading& reading) {
-    return CostOf(reading, preferences);
-  };
+  const auto cost_of = [&](const PageReading& reading) { return CostOf(reading, preferences); };
   const auto cheaper = [&](const PageReading& a, const PageReading& b) {
     return cost_of(a) < cost_of(b);
   };
