@@ -182,6 +182,8 @@ def fill(pieces, size, page, language):
     whole (never inside a character); None if too few."""
     out = b""
     for piece in pieces:
+        # A Mac file's lines all end with CR, those inside a piece too.
+        piece = piece.replace("\r\n", "\n").replace("\n", line_end(page))
         data = encode(in_page_form(language, piece, page), page)
         if data is None:
             continue
