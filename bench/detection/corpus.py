@@ -42,6 +42,13 @@ SIZES = (80, 400, 4000)
 UTF8 = 65001
 UNICODE_UNITS = {1200: "utf-16-le", 1201: "utf-16-be", 12000: "utf-32-le", 12001: "utf-32-be"}
 DOUBLE_BYTE_CODECS = {932: "cp932", 936: "gbk", 949: "cp949", 950: "cp950"}
+# The pages the recoder decodes itself, by Python's codecs, which its tables
+# come from: EUC-JP, GB18030, ISO-2022-JP (written without half-width
+# katakana, as 50220 writes it; read with them, as all three read).
+OWN_CODECS = {51932: "euc_jp", 54936: "gb18030", 50220: "iso2022_jp"}
+OWN_DECODERS = {51932: "euc_jp", 54936: "gb18030", 50220: "iso2022_jp_ext",
+                50221: "iso2022_jp_ext", 50222: "iso2022_jp_ext"}
+MULTI_BYTE = {**DOUBLE_BYTE_CODECS, **OWN_CODECS}
 FAMILIES = {
     "shift_jis": 932, "cp932": 932, "shift_jisx0213": 932, "shift_jis_2004": 932,
     "gb2312": 936, "gbk": 936, "gb18030": 936,
@@ -49,7 +56,8 @@ FAMILIES = {
     "big5": 950, "cp950": 950, "big5hkscs": 950,
 }
 KINDS = ("messages", "prose", "documentation", "DOS documents", "web pages",
-         "short texts with symbols", "truncated files", "UTF-16/32 without a mark")
+         "short texts with symbols", "truncated files", "UTF-16/32 without a mark",
+         "GB18030 with four-byte characters")
 
 _PLAIN = str.maketrans({"\u201c": '"', "\u201d": '"', "\u201e": '"', "\u00ab": '"', "\u00bb": '"',
                         "\u2018": "'", "\u2019": "'", "\u201a": "'", "\u2013": "-", "\u2014": "-",
@@ -80,6 +88,8 @@ def decode(data, page, errors="strict"):
         return data.decode(UNICODE_UNITS[page], errors)
     if page in DOUBLE_BYTE_CODECS:
         return data.decode(DOUBLE_BYTE_CODECS[page], errors)
+    if page in OWN_DECODERS:
+        return data.decode(OWN_DECODERS[page], errors)
     return data.decode("latin-1").translate({i: TABLES[page][i] for i in range(256)})
 
 
@@ -92,6 +102,8 @@ def encode(text, page):
             return text.encode(UNICODE_UNITS[page])
         if page in DOUBLE_BYTE_CODECS:
             return text.encode(DOUBLE_BYTE_CODECS[page])
+        if page in OWN_CODECS:
+            return text.encode(OWN_CODECS[page])
     except UnicodeEncodeError:
         return None
     back = _BACK[page]
@@ -140,14 +152,29 @@ ENGLISH_PAGES = [437, 850, 1252, 28591, 28605]
 SYMBOL_PAGES = ENGLISH_PAGES + [852, 866, 1250, 1251, 1253, 1257]
 
 
+# ISO-2022-JP has no model: its escape sequences tell it. The benchmark
+# writes Japanese in it too.
+EXTRA_PAGES = {"ja": [50220]}
+
+
 def pages_of(language):
     if language == "en":
         return ENGLISH_PAGES
-    return [p for p in languages.pages_of(language) if p in TABLES or p in DOUBLE_BYTE_CODECS]
+    return [p for p in languages.pages_of(language) + EXTRA_PAGES.get(language, [])
+            if p in TABLES or p in MULTI_BYTE]
 
 
 def is_dos(page):
     return page < 1000 and page not in (874, 708) and page not in DOUBLE_BYTE_CODECS
+
+
+def is_mac(page):
+    return 10000 <= page < 10100
+
+
+def line_end(page):
+    """Classic Mac OS ended lines with CR alone; the others with LF."""
+    return "\r" if is_mac(page) else "\n"
 
 
 def fill(pieces, size, page, language):
@@ -155,17 +182,19 @@ def fill(pieces, size, page, language):
     whole (never inside a character); None if too few."""
     out = b""
     for piece in pieces:
+        # A Mac file's lines all end with CR, those inside a piece too.
+        piece = piece.replace("\r\n", "\n").replace("\n", line_end(page))
         data = encode(in_page_form(language, piece, page), page)
         if data is None:
             continue
-        out += data + encode("\n", page)
+        out += data + encode(line_end(page), page)
         if len(out) >= size:
             return cut_whole(out[:size], page)
     return None
 
 
 def cut_whole(snippet, page):
-    if page in DOUBLE_BYTE_CODECS or page == UTF8:
+    if page in MULTI_BYTE or page == UTF8:
         while snippet:
             try:
                 decode(snippet, page)
@@ -179,7 +208,7 @@ def cut_whole(snippet, page):
 
 
 def has_high(snippet, page):
-    if page in UNICODE_UNITS:
+    if page in UNICODE_UNITS or page == 50220:
         return any(ord(ch) >= 0x80 for ch in decode(snippet, page, "replace"))
     return any(byte >= 0x80 for byte in snippet)
 
@@ -199,7 +228,8 @@ def _pieces(rng, texts, count=400):
     return [texts[(at + k) % len(texts)] for k in range(min(count, len(texts) * 3))]
 
 
-def _snippets(kind, language, pages, texts_for, rng, per_case, make=None, truncate=False):
+def _snippets(kind, language, pages, texts_for, rng, per_case, make=None, truncate=False,
+              accept=None):
     """Snippets of each page and size; where `truncate`, cut at the size's
     byte, inside a character or not."""
     if not texts_for:
@@ -214,7 +244,7 @@ def _snippets(kind, language, pages, texts_for, rng, per_case, make=None, trunca
                 snippet = fill(pieces, size + 8 if truncate else size, page, language)
                 if snippet and truncate:
                     snippet = snippet[:size - rng.randint(0, 3)]
-                if snippet and has_high(snippet, page):
+                if snippet and has_high(snippet, page) and (accept is None or accept(snippet)):
                     made += 1
                     yield Case(kind, language, page, size, snippet)
 
@@ -258,6 +288,32 @@ def _short_with_symbols(ascii_texts, words):
     return make
 
 
+# Characters GBK lacks that Chinese text holds at times: symbols, letters of
+# foreign names, ideographs of CJK extension A and B found in names, emoji.
+# GB18030 writes them in four bytes.
+FOUR_BYTE_CHARACTERS = "©•®™«»çëïšřćñüÀ䶮㐂𠀋😀"
+
+
+def _with_four_byte_characters(texts):
+    def make(rng, page):
+        pieces = []
+        for text in _pieces(rng, texts, 60):
+            if rng.random() < 0.3:
+                at = rng.randrange(len(text) + 1)
+                text = text[:at] + rng.choice(FOUR_BYTE_CHARACTERS) + text[at:]
+            pieces.append(text)
+        return pieces
+    return make
+
+
+def _holds_four_bytes(snippet):
+    try:
+        snippet.decode("gbk")
+        return False
+    except UnicodeDecodeError:
+        return True
+
+
 def snippets(per_case=8, seed=2026, only=None, side=training_text.HELD_OUT, kinds=KINDS):
     """Every case of every kind, `per_case` snippets for each language, page
     and size; of the languages in `only` alone where given."""
@@ -290,9 +346,13 @@ def snippets(per_case=8, seed=2026, only=None, side=training_text.HELD_OUT, kind
                                  SYMBOL_PAGES, ascii_texts,
                                  rng, per_case, _short_with_symbols(ascii_texts, words))
         if "truncated files" in kinds and everything:
-            multi = [p for p in pages if p in DOUBLE_BYTE_CODECS or p == UTF8]
+            multi = [p for p in pages if p in MULTI_BYTE or p == UTF8]
             yield from _snippets("truncated files", language, multi, everything, rng, per_case,
                                  truncate=True)
+        if "GB18030 with four-byte characters" in kinds and 54936 in pages and everything:
+            yield from _snippets("GB18030 with four-byte characters", language, [54936],
+                                 everything, rng, per_case, _with_four_byte_characters(everything),
+                                 accept=_holds_four_bytes)
         if "UTF-16/32 without a mark" in kinds and everything:
             yield from _snippets("UTF-16/32 without a mark", language, list(UNICODE_UNITS),
                                  everything, rng, max(1, per_case // 2))
@@ -367,7 +427,7 @@ def read_by_name(case, name):
         return None
     try:
         codec = codecs.lookup(name).name
-        if codec in FAMILIES:
+        if codec in FAMILIES and not (codec == "gb18030" and case.page == 54936):
             codec = DOUBLE_BYTE_CODECS[FAMILIES[codec]]
         errors = "replace" if case.kind == "truncated files" else "strict"
         return case.data.decode(codec, errors)
@@ -376,7 +436,8 @@ def read_by_name(case, name):
 
 
 def read_by_page(case, page):
-    if page in (UTF8, *UNICODE_UNITS) or page in TABLES or page in DOUBLE_BYTE_CODECS:
+    if page in (UTF8, *UNICODE_UNITS) or page in TABLES or page in DOUBLE_BYTE_CODECS or \
+            page in OWN_DECODERS:
         try:
             return decode(case.data, page, "replace" if case.kind == "truncated files" else "strict")
         except UnicodeDecodeError:

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "detection/unicode_ranges.h"
+#include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/double_byte_pages.h"
+#include "platform/code_page_tables/own_codecs.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ const std::vector<PricedLanguage>& PricedLanguages() {
   return languages;
 }
 
-CharacterKind KindOf(char16_t unit) {
+CharacterKind KindOf(char32_t unit) {
   if (unit >= 0x80) return kNotAscii;
   if ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')) return kAsciiLetter;
   return unit >= u'0' && unit <= u'9' ? kAsciiDigit : kOtherAscii;
@@ -58,11 +60,11 @@ CharacterKind KindOf(char16_t unit) {
 // one; and how many bytes or pairs it read as no character. The single-byte
 // pages price the same: the pairs a byte above 0x7F takes part in.
 struct Reading {
-  std::vector<std::pair<char16_t, CharacterKind>> characters;
+  std::vector<std::pair<char32_t, CharacterKind>> characters;
   std::array<std::uint32_t, 4> ascii_after{};
   std::size_t odd = 0;
 
-  void Add(char16_t unit, CharacterKind& previous) {
+  void Add(char32_t unit, CharacterKind& previous) {
     const CharacterKind kind = KindOf(unit);
     if (kind == kNotAscii) {
       characters.emplace_back(unit, previous);
@@ -91,11 +93,20 @@ std::optional<Reading> ReadBytes(const platform::DoubleBytePage& page, std::stri
   return reading;
 }
 
+// What a character costs in a language. Past the first 64K (GB18030's four
+// bytes reach them) the characters are the rare ideographs of the
+// supplementary planes, or other rare characters.
+unsigned CostOfCharacter(char32_t code_point, const PricedLanguage& language) {
+  if (code_point < 0x10000) return language.cost_of_unit[code_point];
+  const bool ideograph = code_point >= 0x20000 && code_point < 0x40000;
+  return ideograph ? language.language->unseen_ideograph_cost : language.language->unseen_cost;
+}
+
 std::uint64_t Price(const Reading& reading, const PricedLanguage& language) {
   const unsigned char* kinds = language.language->kind_costs;
   std::uint64_t total = std::uint64_t{kNoCharacterCost} * reading.odd;
   for (const auto& [unit, before] : reading.characters)
-    total += unsigned{kinds[before * 4 + kNotAscii]} + language.cost_of_unit[unit];
+    total += unsigned{kinds[before * 4 + kNotAscii]} + CostOfCharacter(unit, language);
   for (unsigned kind = 0; kind < 4; ++kind)
     total += std::uint64_t{kinds[kNotAscii * 4 + kind]} * reading.ascii_after[kind];
   return total;
@@ -115,10 +126,48 @@ std::optional<DoubleByteReading> Cheapest(const Reading& reading, unsigned page,
   return best;
 }
 
+// How a page the recoder decodes itself (EUC-JP's 51932, GB18030's 54936)
+// reads `bytes`, as ReadBytes does; a last character cut short is left out.
+// `four_bytes` counts GB18030's four-byte characters.
+std::optional<Reading> ReadOwnBytes(const platform::OwnCodec& codec, std::string_view bytes,
+                                    std::size_t& four_bytes) {
+  Reading reading;
+  CharacterKind previous = kOtherAscii;
+  unsigned char mode = 0;
+  const std::string_view whole = bytes.substr(0, codec.WholeCharacters(bytes, 0));
+  for (std::size_t i = 0; i < whole.size();) {
+    const platform::OwnCharacter character = codec.Decode(whole.substr(i), mode);
+    i += character.length;
+    if (character.valid) {
+      four_bytes += character.length == 4;
+      if (character.code_point != platform::kNoCharacter)
+        reading.Add(character.code_point, previous);
+    } else if (TooManyOdd(++reading.odd, reading.characters.size())) {
+      return std::nullopt;
+    }
+  }
+  return reading;
+}
+
+// GB18030 reads GBK's text as GBK does, two bytes a character: it is a
+// reading apart only where the text holds its four-byte characters, which
+// GBK reads as no characters. Else 936, the usual page, says it.
+constexpr unsigned kGb18030Page = 54936;
+
+std::optional<Reading> ReadPage(unsigned number, std::string_view bytes) {
+  if (const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number))
+    return ReadBytes(*page, bytes);
+  const platform::OwnCodec* codec =
+      platform::IsOwnCodecPage(number) ? platform::OwnCodecOf(number) : nullptr;
+  if (codec == nullptr) return std::nullopt;
+  std::size_t four_bytes = 0;
+  std::optional<Reading> reading = ReadOwnBytes(*codec, bytes, four_bytes);
+  if (number == kGb18030Page && four_bytes == 0) return std::nullopt;
+  return reading;
+}
+
 std::optional<DoubleByteReading> ReadAs(unsigned number, std::string_view bytes) {
-  const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number);
-  if (page == nullptr) return std::nullopt;
-  const std::optional<Reading> reading = ReadBytes(*page, bytes);
+  const std::optional<Reading> reading = ReadPage(number, bytes);
   // Bytes above 0x7F only in a last character cut short say nothing of it.
   if (!reading || reading->characters.empty()) return std::nullopt;
   return Cheapest(*reading, number, false);

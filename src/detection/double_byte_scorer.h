@@ -16,8 +16,9 @@ struct DoubleByteReading {
   std::uint64_t cost = 0;
 };
 
-// Every double-byte page (932, 936, 949, 950) that reads `bytes` as
-// characters nearly throughout. A lead byte alone or a pair the page gives
+// Every double-byte page (932, 936, 949, 950, and EUC-JP's 51932) that reads
+// `bytes` as characters nearly throughout, and GB18030 (54936) where they
+// hold its four-byte characters. A lead byte alone or a pair the page gives
 // no character costs the reading much, in proportion, and many rule the page
 // out: text written in it has few, a damaged or badly joined file some. A
 // last character cut short costs nothing: the bytes may end anywhere.

@@ -372,9 +372,34 @@ std::size_t Usualness(unsigned page, const PagePreferences& preferences) {
 // name is likely right, but the bytes must bear it out.
 constexpr std::uint64_t kDeclaredPageBonus = 64;
 
-std::uint64_t CostOf(const PageReading& reading, unsigned declared) {
-  const std::uint64_t bonus = reading.page->number == declared ? kDeclaredPageBonus : 0;
-  return reading.cost > bonus ? reading.cost - bonus : 0;
+// The Mac pages are rarer than the others, above all in text whose lines end
+// with LF: Mac OS X and later write UTF-8. Classic Mac OS ended its lines
+// with CR alone, which makes them likelier than the others. Each is a prior,
+// in eighths of a bit, that the characters must bear out.
+constexpr std::uint64_t kMacPageSurcharge = 32;
+constexpr std::uint64_t kMacPageSurchargeAfterLineFeeds = 128;
+constexpr std::uint64_t kMacPageBonusAfterCarriageReturns = 128;
+
+bool IsMacPage(unsigned page) { return page >= 10000 && page < 10100; }
+
+std::uint64_t MacSurcharge(unsigned page, LineEnds line_ends) {
+  if (!IsMacPage(page)) return 0;
+  if (line_ends == LineEnds::kLineFeeds) return kMacPageSurchargeAfterLineFeeds;
+  return line_ends == LineEnds::kNone ? kMacPageSurcharge : 0;
+}
+
+std::uint64_t MacBonus(unsigned page, LineEnds line_ends) {
+  return IsMacPage(page) && line_ends == LineEnds::kCarriageReturns
+             ? kMacPageBonusAfterCarriageReturns
+             : 0;
+}
+
+std::uint64_t CostOf(const PageReading& reading, const PagePreferences& preferences) {
+  const unsigned page = reading.page->number;
+  const std::uint64_t bonus = (page == preferences.declared ? kDeclaredPageBonus : 0) +
+                              MacBonus(page, preferences.line_ends);
+  const std::uint64_t cost = reading.cost + MacSurcharge(page, preferences.line_ends);
+  return cost > bonus ? cost - bonus : 0;
 }
 
 }  // namespace
@@ -383,9 +408,7 @@ SingleByteReading ReadAsSingleBytePage(std::string_view bytes, const PagePrefere
   std::vector<PageReading> readings = PriceEveryPage(bytes);
   SingleByteReading result;
   if (readings.empty()) return result;
-  const auto cost_of = [&](const PageReading& reading) {
-    return CostOf(reading, preferences.declared);
-  };
+  const auto cost_of = [&](const PageReading& reading) { return CostOf(reading, preferences); };
   const auto cheaper = [&](const PageReading& a, const PageReading& b) {
     return cost_of(a) < cost_of(b);
   };

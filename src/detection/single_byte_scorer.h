@@ -20,13 +20,19 @@ struct SingleByteReading {
   std::uint64_t runner_up_cost = 0;
 };
 
+// How a text ends its lines: with LF (after a CR or not), with CR alone, as
+// classic Mac OS did, or not at all.
+enum class LineEnds { kNone, kCarriageReturns, kLineFeeds };
+
 // Which page wins among pages that read a text alike: the one the text
 // names for itself (which also costs a little less than the others), then
-// the system's pair, then the more usual page (PagePreference()).
+// the system's pair, then the more usual page (PagePreference()). Its line
+// ends make the Mac pages likelier or less likely.
 struct PagePreferences {
   unsigned oem = 0;
   unsigned ansi = 0;
   unsigned declared = 0;
+  LineEnds line_ends = LineEnds::kNone;
 };
 
 // Pages that read `bytes` as the same characters are one reading; of them

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "detection/double_byte_scorer.h"
+#include "detection/iso2022jp_reading.h"
 #include "detection/markup.h"
 #include "detection/single_byte_scorer.h"
 #include "detection/unicode_units.h"
@@ -135,9 +136,17 @@ Sureness SurenessOf(double bits, double bits_per_byte) {
   return Sureness::kUnsure;
 }
 
+// Classic Mac OS ended lines with CR alone; DOS, Windows and Unix with LF,
+// after a CR or not.
+LineEnds LineEndsOf(std::string_view bytes) {
+  if (bytes.find('\n') != std::string_view::npos) return LineEnds::kLineFeeds;
+  return bytes.find('\r') != std::string_view::npos ? LineEnds::kCarriageReturns : LineEnds::kNone;
+}
+
 // The cheapest reading, the next, and how far the first is ahead.
 TextDetection ReadInCodePage(std::string_view raw, platform::CodePagePair system_pages) {
-  const PagePreferences preferences{system_pages.oem, system_pages.ansi, DeclaredPage(raw)};
+  const PagePreferences preferences{system_pages.oem, system_pages.ansi, DeclaredPage(raw),
+                                    LineEndsOf(raw)};
   const std::string text = WithoutMarkup(raw);
   const std::vector<PricedReading> readings = PricedReadings(text, raw, preferences);
   TextDetection detection;
@@ -159,6 +168,17 @@ TextDetection ReadInCodePage(std::string_view raw, platform::CodePagePair system
   return detection;
 }
 
+// ISO-2022-JP's escape sequences name it: no other page reads them as
+// characters. Sure where every character reads, likely where a few do not.
+TextDetection Iso2022Jp(const Iso2022JpReading& reading) {
+  TextDetection detection;
+  detection.kind = TextKind::kDoubleByte;
+  detection.page = reading.page;
+  detection.language = "Japanese";
+  detection.sureness = reading.odd == 0 ? Sureness::kSure : Sureness::kLikely;
+  return detection;
+}
+
 // UTF-8's or UTF-16's mark at the start.
 TextDetection Marked(const platform::ByteOrderMark& mark) {
   return Unicode(mark.page == platform::kUtf8CodePage ? TextKind::kUtf8 : TextKind::kUtf16,
@@ -173,7 +193,11 @@ TextDetection DetectText(std::string_view bytes, platform::CodePagePair system_p
     return Unicode(TextKind::kUtf16, utf32, 4);
   if (const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(bytes); mark.page != 0)
     return Marked(mark);
-  if (std::find(bytes.begin(), bytes.end(), '\0') != bytes.end() || LooksBinary(bytes)) {
+  const bool nul = std::find(bytes.begin(), bytes.end(), '\0') != bytes.end();
+  // Before telling binary: 50222's SO and SI are control characters.
+  if (const Iso2022JpReading jis = nul ? Iso2022JpReading{} : ReadAsIso2022Jp(bytes); jis.page != 0)
+    return Iso2022Jp(jis);
+  if (nul || LooksBinary(bytes)) {
     if (const unsigned page = UnmarkedUnicodePage(bytes); page != 0)
       return Unicode(TextKind::kUtf16, page, 0);
     TextDetection detection;

@@ -15,7 +15,10 @@ enum class TextKind {
   // shape of its units: UTF-16 (1200, 1201) or UTF-32 (12000, 12001).
   kUtf16,
   kSingleByte,  // a single-byte code page, told by the language it reads as
-  kDoubleByte,  // Japanese, Chinese or Korean's double-byte page, told so too
+  // Japanese, Chinese or Korean's page of thousands of characters, told so
+  // too: a double-byte page, EUC-JP (51932), GB18030 (54936), or ISO-2022-JP
+  // (50220 to 50222) by its escape sequences.
+  kDoubleByte,
 };
 
 using platform::kUtf16BeCodePage;

@@ -1,6 +1,10 @@
 #include "detection_test_text.h"
 
+#include <vector>
+
+#include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/double_byte_pages.h"
+#include "platform/code_page_tables/own_codecs.h"
 #include "platform/code_page_tables/recoding_tables.h"
 
 namespace {
@@ -49,6 +53,38 @@ std::u16string FromUnits(const std::string& bytes, std::size_t width, bool big_e
   return text;
 }
 
+void AppendCodePoint(char32_t code, std::u16string& text) {
+  if (code < 0x10000) {
+    text += static_cast<char16_t>(code);
+    return;
+  }
+  text += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+  text += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+}
+
+// The pages the recoder decodes and encodes itself: EUC-JP, GB18030,
+// ISO-2022-JP, whose text ends in ASCII.
+std::string EncodeOwn(const std::u16string& text, const platform::OwnCodec& codec) {
+  const std::string utf8 = EncodeUtf8(text);
+  std::vector<char> out(utf8.size() * platform::CodePageRecoder::kMaxBytesPerByte + 16);
+  platform::ShiftState state;
+  std::size_t written = codec.EncodeFromUtf8(utf8, out.data(), state);
+  written += codec.EndLine(state, out.data() + written);
+  return std::string(out.data(), written);
+}
+
+std::u16string DecodeOwn(const std::string& bytes, const platform::OwnCodec& codec) {
+  std::u16string text;
+  unsigned char mode = 0;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const platform::OwnCharacter character = codec.Decode(std::string_view(bytes).substr(at), mode);
+    at += character.length;
+    if (character.code_point != platform::kNoCharacter)
+      AppendCodePoint(character.valid ? character.code_point : U'\uFFFD', text);
+  }
+  return text;
+}
+
 std::u16string DecodeUtf8(const std::string& bytes) {
   std::u16string text;
   for (std::size_t at = 0; at < bytes.size();) {
@@ -66,6 +102,7 @@ std::u16string DecodeUtf8(const std::string& bytes) {
 }  // namespace
 
 std::string Encode(const std::u16string& text, unsigned page) {
+  if (platform::IsOwnCodecPage(page)) return EncodeOwn(text, *platform::OwnCodecOf(page));
   if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
     return EncodeDoubleByte(text, *double_byte);
   const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
@@ -92,6 +129,7 @@ std::u16string Decode(const std::string& bytes, unsigned page) {
     default:
       break;
   }
+  if (platform::IsOwnCodecPage(page)) return DecodeOwn(bytes, *platform::OwnCodecOf(page));
   if (const platform::DoubleBytePage* double_byte = platform::FindDoubleBytePage(page))
     return DecodeDoubleByte(bytes, *double_byte);
   const platform::SingleBytePage* table = platform::FindSingleBytePage(page);
@@ -106,8 +144,15 @@ std::u16string Decode(const std::string& bytes, unsigned page) {
 
 std::string EncodeUtf8(const std::u16string& text) {
   std::string bytes;
-  for (char16_t unit : text) {
-    if (unit < 0x80) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char16_t unit = text[at];
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < text.size()) {
+      const char32_t code = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++at] - 0xDC00u);
+      bytes += static_cast<char>(0xF0 | code >> 18);
+      bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (unit < 0x80) {
       bytes += static_cast<char>(unit);
     } else if (unit < 0x800) {
       bytes += static_cast<char>(0xC0 | unit >> 6);
