@@ -101,6 +101,7 @@ class Conversion {
   void OpenNamed(const std::string& path);
   std::optional<SkipReason> Look();
   std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
+  std::size_t Within(std::size_t limit) const;
   std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
@@ -249,13 +250,22 @@ std::optional<SkipReason> Conversion::Look() {
 // as much as the binary check looks at.
 std::string Conversion::ReadStart(platform::FileHandle input, bool guarded,
                                   bool line_ends_looked_at) const {
-  if (options_.detect_source || guarded) return ReadSample(input, file_.path, kSampleSize);
-  if (!line_ends_looked_at) return ReadSample(input, file_.path, kBinaryCheckSize);
+  if (options_.detect_source || guarded) return ReadSample(input, file_.path, Within(kSampleSize));
+  if (!line_ends_looked_at) return ReadSample(input, file_.path, Within(kBinaryCheckSize));
   const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
   const unsigned page = SourcePageInEffect();
-  return ReadSample(input, file_.path, kSampleSize, [&](std::string_view start) {
+  return ReadSample(input, file_.path, Within(kSampleSize), [&](std::string_view start) {
     return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
   });
+}
+
+// A disk file's size was told when it was opened: a sample that takes all of
+// it needs no further read to find its end. One that grows meanwhile is read
+// on by the conversion, and then fails the check before its result is put in
+// place.
+std::size_t Conversion::Within(std::size_t limit) const {
+  if (file_.standard_streams || status_.kind != platform::EntryKind::kFile) return limit;
+  return status_.size < limit ? static_cast<std::size_t>(status_.size) : limit;
 }
 
 // In a folder, what is no text of the source's page is passed over: binary
@@ -460,7 +470,7 @@ void Conversion::PrepareResult(TextWriter& result) const {
 // list and extended attributes, or it is refused; what only the system may
 // set and it will not is said.
 void Conversion::KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model) {
-  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), model), file_.path);
+  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), status_), file_.path);
   std::vector<std::string> not_kept;
   CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
   for (const std::string& attribute : not_kept) {
