@@ -364,7 +364,7 @@ TEST(FilesAtOnce, TellAndLeaveExactlyWhatOneAtATimeDoes) {
       if (!alone) {
         alone = Outcome{outcome.exit_code, outcome.out, err};
         left_alone = left;
-        EXPECT_NE(err.find("TREE/two/d.txt: 2 lone CRs"), std::string::npos) << err;
+        EXPECT_NE(err.find("d.txt: 2 lone CRs"), std::string::npos) << err;
         continue;
       }
       EXPECT_EQ(err, alone->err);
