@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <thread>
 #include <utility>
 
 #include "platform/code_page_recoder.h"
@@ -27,6 +28,7 @@ const char* const kUsageText =
     "  --keep-date                    give results their sources' dates\n"
     "  --force                        convert what a guard would pass over\n"
     "  --keep-going                   go on past a file that fails\n"
+    "  -j, --jobs N                   convert N files at once (one a core by default)\n"
     "  --dry-run                      say what would be done; write nothing\n"
     "  --detect                       print the page each FILE is written in\n"
     "  --code-pages                   print the pages in effect\n"
@@ -44,6 +46,12 @@ CommandLine UsageError(std::string error) {
   command.action = CommandAction::kUsageError;
   command.error = std::move(error);
   return command;
+}
+
+// One thread a core, which the system may not know.
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostJobs)));
 }
 
 std::optional<CommandAction> ImmediateAction(const std::string& argument) {
@@ -76,6 +84,7 @@ class Reader {
   bool SetPage(std::optional<unsigned>& page, bool& byte_order_open, const std::string& option,
                const std::string& value);
   bool ReadLineEnds(const std::string& argument, std::size_t& index);
+  bool ReadJobs(const std::string& argument, std::size_t& index);
   bool SetDirection(const std::string& argument);
   bool PlaceSourceAndTarget();
   CommandLine Finish();
@@ -131,7 +140,7 @@ CommandLine Reader::Read() {
       if (i + 1 == arguments_.size()) return UsageError("--output-dir needs a folder");
       command_.output_folder = arguments_[++i];
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i) &&
-               !ReadLineEnds(argument, i)) {
+               !ReadLineEnds(argument, i) && !ReadJobs(argument, i)) {
       return UsageError(error_.empty() ? "unknown option " + argument : error_);
     }
   }
@@ -221,6 +230,30 @@ bool Reader::ReadLineEnds(const std::string& argument, std::size_t& index) {
   return false;
 }
 
+// "-j N", "-jN", "--jobs N" or "--jobs=N". Each file under way holds a few
+// descriptors open, so that the number stays well inside their usual limit.
+bool Reader::ReadJobs(const std::string& argument, std::size_t& index) {
+  std::string value;
+  if (argument.starts_with("--jobs=")) {
+    value = argument.substr(std::string_view("--jobs=").size());
+  } else if ((argument == "-j" || argument == "--jobs") && index + 1 < arguments_.size()) {
+    value = arguments_[++index];
+  } else if (argument.starts_with("-j") && argument.size() > 2) {
+    value = argument.substr(2);
+  } else if (argument != "-j" && argument != "--jobs") {
+    return false;
+  }
+  const bool digits = !value.empty() && value.size() <= 2 &&
+                      value.find_first_not_of("0123456789") == std::string::npos;
+  const int jobs = digits ? std::stoi(value) : 0;
+  if (jobs < 1 || jobs > kMostJobs) {
+    error_ = "--jobs takes a number from 1 to " + std::to_string(kMostJobs);
+    return false;
+  }
+  command_.jobs = jobs;
+  return true;
+}
+
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
 // one side must be the same. Only the source's page can be detected.
 bool Reader::PlaceSourceAndTarget() {
@@ -269,6 +302,7 @@ CommandLine Reader::Finish() {
     return UsageError("- given more than once");
   }
   if (detect_) command_.action = CommandAction::kDetect;
+  if (command_.jobs == 0) command_.jobs = DefaultJobs();
   return command_;
 }
 

@@ -20,6 +20,9 @@ inline constexpr const char* kTryHelpText = "Try 'trelvane-convert --help' for m
 // The FILE that stands for the standard input and output, as in most filters.
 inline constexpr const char* kStandardStreams = "-";
 
+// The most files -j converts at once.
+inline constexpr int kMostJobs = 64;
+
 // A source page to be detected in each file: "auto" where a page is named.
 inline constexpr unsigned kAutoCodePage = 0;
 
@@ -62,6 +65,9 @@ struct CommandLine {
   // Where results go, named as their sources, below it as below the folder
   // they were found in; empty for beside their sources.
   std::string output_folder;
+  // How many files are converted at once (-j), in a run of several; 0 until
+  // the command line is read, then one a core unless chosen.
+  int jobs = 0;
   std::string error;  // what is wrong, for kUsageError
 };
 

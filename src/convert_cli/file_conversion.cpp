@@ -86,13 +86,16 @@ std::string FolderOf(std::string_view path) {
   return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
 }
 
-class Conversion {
+}  // namespace
+
+class FileConversion::Conversion {
  public:
   Conversion(const SourceFile& file, const FileOptions& options, OutputTree* output,
              FileReport& report)
       : file_(file), options_(options), output_(output), report_(report) {}
 
-  FileOutcome Run();
+  FileOutcome Prepare();
+  void Commit();
 
  private:
   std::optional<SkipReason> Open();
@@ -101,6 +104,7 @@ class Conversion {
   void OpenNamed(const std::string& path);
   std::optional<SkipReason> Look();
   std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
+  std::size_t Within(std::size_t limit) const;
   std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
@@ -139,17 +143,26 @@ class Conversion {
   std::optional<CodePageChoice> choice_;
   std::string read_as_;
   std::optional<SkipReason> skipped_;
+  // The folder of the output folder's tree the result goes to, held open
+  // until the result is in place or given up.
+  HeldFolderPointer output_folder_;
+  // Between Prepare and Commit: the source, read to its end and still open
+  // for the check that it is unchanged, and its result, complete under no
+  // name of its own. Declared after the folders, which they need open to
+  // the last.
+  std::optional<TextReader> source_reader_;
+  std::optional<TextWriter> result_;
 };
 
-FileOutcome Conversion::Run() {
+FileOutcome FileConversion::Conversion::Prepare() {
   if (auto skip = Open()) return {std::move(skip), {}};
   if (auto skip = Look()) return {std::move(skip), {}};
   if (options_.dry_run) return {std::nullopt, WouldBecome()};
   Convert();
-  return {std::move(skipped_), {}};
+  return {skipped_, {}};
 }
 
-std::optional<SkipReason> Conversion::Open() {
+std::optional<SkipReason> FileConversion::Conversion::Open() {
   choice_ = options_.choice;
   if (file_.standard_streams) return std::nullopt;
   if (file_.link) return OpenThroughLink();
@@ -160,7 +173,7 @@ std::optional<SkipReason> Conversion::Open() {
 
 // Whatever was swapped in since the folder was read is passed over: a link
 // is not followed, a FIFO not waited for, a device not read.
-std::optional<SkipReason> Conversion::OpenFound() {
+std::optional<SkipReason> FileConversion::Conversion::OpenFound() {
   folder_ = file_.folder;
   name_ = file_.name;
   name_is_source_ = true;
@@ -182,7 +195,7 @@ std::optional<SkipReason> Conversion::OpenFound() {
 
 // A link found in a folder leads out of the tree only to a file its owner
 // owns too; the file is then converted where it lies.
-std::optional<SkipReason> Conversion::OpenThroughLink() {
+std::optional<SkipReason> FileConversion::Conversion::OpenThroughLink() {
   const platform::OsError error = platform::OpenFileIn(
       file_.folder, file_.name, platform::LinkRule::kFollow, source_.Put(), &status_);
   if (error == platform::kErrorFileNotFound) return SkipReason{"broken symbolic link"};
@@ -202,7 +215,7 @@ std::optional<SkipReason> Conversion::OpenThroughLink() {
 
 // A file named on the command line is opened as the user named it; its
 // folder is opened too, for the result.
-void Conversion::OpenNamed(const std::string& path) {
+void FileConversion::Conversion::OpenNamed(const std::string& path) {
   CheckIo(platform::OpenFileForReading(path.c_str(), source_.Put()), file_.path);
   CheckIo(platform::StatusOfFile(source_.Get(), &status_), file_.path);
   const platform::OsError error =
@@ -217,7 +230,7 @@ void Conversion::OpenNamed(const std::string& path) {
 // The first bytes, read once: a file found in a folder that is no text of
 // the source's page is passed over, a page to detect is detected, and the
 // line ends are looked at, unless they are kept as they come.
-std::optional<SkipReason> Conversion::Look() {
+std::optional<SkipReason> FileConversion::Conversion::Look() {
   const bool guarded = GuardsAgainstConvertingTwice();
   const bool line_ends_looked_at = options_.line_ends != LineEnds::kKeep;
   if (!options_.detect_source && !file_.found_in_folder && !guarded && !line_ends_looked_at) {
@@ -247,21 +260,30 @@ std::optional<SkipReason> Conversion::Look() {
 // already; where only its line ends are looked at, it is read only until an
 // LF shows, which settles them, so that a pipe's text goes on through; else
 // as much as the binary check looks at.
-std::string Conversion::ReadStart(platform::FileHandle input, bool guarded,
-                                  bool line_ends_looked_at) const {
-  if (options_.detect_source || guarded) return ReadSample(input, file_.path, kSampleSize);
-  if (!line_ends_looked_at) return ReadSample(input, file_.path, kBinaryCheckSize);
+std::string FileConversion::Conversion::ReadStart(platform::FileHandle input, bool guarded,
+                                                  bool line_ends_looked_at) const {
+  if (options_.detect_source || guarded) return ReadSample(input, file_.path, Within(kSampleSize));
+  if (!line_ends_looked_at) return ReadSample(input, file_.path, Within(kBinaryCheckSize));
   const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
   const unsigned page = SourcePageInEffect();
-  return ReadSample(input, file_.path, kSampleSize, [&](std::string_view start) {
+  return ReadSample(input, file_.path, Within(kSampleSize), [&](std::string_view start) {
     return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
   });
+}
+
+// A disk file's size was told when it was opened: a sample that takes all of
+// it needs no further read to find its end. One that grows meanwhile is read
+// on by the conversion, and then fails the check before its result is put in
+// place.
+std::size_t FileConversion::Conversion::Within(std::size_t limit) const {
+  if (file_.standard_streams || status_.kind != platform::EntryKind::kFile) return limit;
+  return status_.size < limit ? static_cast<std::size_t>(status_.size) : limit;
 }
 
 // In a folder, what is no text of the source's page is passed over: binary
 // files, and UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
 // looked at as their units, where their page is named or detected.
-std::optional<SkipReason> Conversion::PassOverNoText() const {
+std::optional<SkipReason> FileConversion::Conversion::PassOverNoText() const {
   const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
   const unsigned page = detection_ ? detection_->page : SourcePageOf(options_);
   if (!platform::IsUnicodePage(page) && !detection_ && Utf16PageOf(start) != 0) {
@@ -275,14 +297,14 @@ std::optional<SkipReason> Conversion::PassOverNoText() const {
 
 // A page named for the source that is no Unicode page: the text must not be
 // Unicode already.
-bool Conversion::GuardsAgainstConvertingTwice() const {
+bool FileConversion::Conversion::GuardsAgainstConvertingTwice() const {
   const unsigned page = SourcePageOf(options_);
   return !options_.force && !options_.detect_source && page != platform::kUtf8CodePage &&
          !platform::IsUnicodePage(page);
 }
 
 // Standard input cannot be passed over: nothing is written, and the run fails.
-std::optional<SkipReason> Conversion::PassOverConverted() {
+std::optional<SkipReason> FileConversion::Conversion::PassOverConverted() {
   const std::optional<std::string> why = ConvertedAlready(sample_);
   if (!why) return std::nullopt;
   const std::string how = "; name its page with --from, or --force converts it all the same";
@@ -291,7 +313,7 @@ std::optional<SkipReason> Conversion::PassOverConverted() {
 }
 
 // ASCII reads alike in every page, UTF-8's among them.
-std::optional<SkipReason> Conversion::DetectSourcePage() {
+std::optional<SkipReason> FileConversion::Conversion::DetectSourcePage() {
   const TextDetection& detection = *detection_;
   read_as_ = DetectionReport(detection);
   unsigned page = detection.page;
@@ -316,7 +338,8 @@ std::optional<SkipReason> Conversion::DetectSourcePage() {
 // A guess it is unsure of is not acted on: the file is left as it was, and
 // the note says between which readings and how to choose. Standard input
 // cannot be passed over: nothing is written, and the run fails.
-std::optional<SkipReason> Conversion::PassOverUnsure(const TextDetection& detection) {
+std::optional<SkipReason> FileConversion::Conversion::PassOverUnsure(
+    const TextDetection& detection) {
   if (detection.sureness != Sureness::kUnsure || options_.force) return std::nullopt;
   std::string why = "it may be " + ReadingName(detection.page, detection.language);
   if (detection.runner_up != 0) {
@@ -328,13 +351,13 @@ std::optional<SkipReason> Conversion::PassOverUnsure(const TextDetection& detect
 }
 
 // The page the source is read in: the one detected, once it is.
-unsigned Conversion::SourcePageInEffect() const {
+unsigned FileConversion::Conversion::SourcePageInEffect() const {
   if (!choice_) return SourcePageOf(options_);
   return SourcePage(options_.direction, *choice_);
 }
 
 // Where the result goes, as the user knows the path.
-std::string Conversion::ResultPath() const {
+std::string FileConversion::Conversion::ResultPath() const {
   switch (options_.place) {
     case ResultPlace::kInPlace:
       return file_.path;
@@ -346,7 +369,7 @@ std::string Conversion::ResultPath() const {
   return ::ResultPath(file_.path, options_.prefix);
 }
 
-std::string Conversion::WouldBecome() const {
+std::string FileConversion::Conversion::WouldBecome() const {
   std::string line = PrintableName(file_.path) + " -> ";
   if (file_.standard_streams) {
     line += "standard output";
@@ -361,7 +384,7 @@ std::string Conversion::WouldBecome() const {
 // The result is put in place only once complete, and only after the source
 // is found unchanged: a failure, a strict stop or an interrupt leaves every
 // source as it was, and no result half written.
-void Conversion::Convert() {
+void FileConversion::Conversion::Convert() {
   report_.Converting();
   if (!read_as_.empty()) report_.Note("read as " + read_as_);
   if (ends_lines_with_cr_) {
@@ -370,12 +393,12 @@ void Conversion::Convert() {
   const bool standard = file_.standard_streams;
   platform::FileHandle input = source_.Release();
   if (standard) CheckIo(platform::OpenStandardInput(&input), file_.path);
-  TextReader source(input, file_.path, options_.buffer_size, standard);
+  TextReader& source = source_reader_.emplace(input, file_.path, options_.buffer_size, standard);
   source.HoldInput(sample_);
   if (!standard) source.ReportReading(report_.Progress());
   source.FollowLineRule(LineRuleToFollow());
   PrepareSource(source);
-  TextWriter result(standard ? file_.path : ResultPath(), options_.buffer_size);
+  TextWriter& result = result_.emplace(standard ? file_.path : ResultPath(), options_.buffer_size);
   CreateResult(result, source.Handle());
   PrepareResult(result);
   const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
@@ -383,18 +406,24 @@ void Conversion::Convert() {
   ReportDroppedInput(source, result);
   if (skipped_) return;
   if (standard) return result.Close();
+  result.Flush();
   if (options_.keep_date) {
-    result.Flush();
     CheckIo(platform::KeepModificationTime(result.Handle(), source.Handle()), ResultPath());
   }
-  result.Finish();
-  CheckSourceUnchanged(source.Handle());
-  source.Close();
-  result.PutInPlace();
+}
+
+// In the walk's order, once the result is complete: it takes its name only
+// if the source is found unchanged.
+void FileConversion::Conversion::Commit() {
+  if (!result_ || skipped_ || file_.standard_streams) return;
+  result_->Finish();
+  CheckSourceUnchanged(source_reader_->Handle());
+  source_reader_->Close();
+  result_->PutInPlace();
   opened_folder_.Close(file_.path);
 }
 
-LineRule Conversion::LineRuleToFollow() const {
+LineRule FileConversion::Conversion::LineRuleToFollow() const {
   if (options_.line_ends == LineEnds::kKeep) return LineRule::kAsItCame;
   return ends_lines_with_cr_ ? LineRule::kCrEndsLines : LineRule::kDos;
 }
@@ -403,7 +432,7 @@ LineRule Conversion::LineRuleToFollow() const {
 // either, a file is no text of a byte page; UTF-8's byte order mark is no
 // character of a single-byte page, where it would become "?": it goes where
 // the result is not UTF-8, which keeps it.
-void Conversion::PrepareSource(TextReader& source) const {
+void FileConversion::Conversion::PrepareSource(TextReader& source) const {
   const unsigned page = SourcePageInEffect();
   if (choice_ && platform::IsUnicodePage(page)) {
     source.DecodeUnicode(page, options_.source_byte_order_open, choice_->strict);
@@ -424,7 +453,7 @@ void Conversion::PrepareSource(TextReader& source) const {
 
 // A result that would land on its own source is refused, as in-place
 // conversion is asked for by name.
-void Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
+void FileConversion::Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
   if (file_.standard_streams) {
     report_.BeforeStandardOutput();
     return result.OpenStandardOutput();
@@ -433,7 +462,8 @@ void Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
   std::string name = name_;
   if (options_.place == ResultPlace::kBeside) name = std::string(options_.prefix) + name_;
   if (options_.place == ResultPlace::kOutputFolder) {
-    folder = output_->FolderFor(file_.below, file_.folders);
+    output_folder_ = output_->FolderFor(file_.below, file_.folders);
+    folder = output_folder_->Get();
     name = file_.below.substr(platform::FileNameStart(file_.below));
     platform::FileStatus there;
     if (platform::StatusIn(folder, name, &there) == platform::kSuccess &&
@@ -447,7 +477,7 @@ void Conversion::CreateResult(TextWriter& result, platform::FileHandle model) {
 
 // The result's lines end as chosen. A result in UTF-16 or UTF-32 is encoded
 // from the UTF-8 its lines are recoded into, after its mark, if it has one.
-void Conversion::PrepareResult(TextWriter& result) const {
+void FileConversion::Conversion::PrepareResult(TextWriter& result) const {
   result.EndLinesWith(LineEndBytes(options_.line_ends));
   if (!choice_) return;
   const unsigned page = TargetPage(options_.direction, *choice_);
@@ -459,8 +489,9 @@ void Conversion::PrepareResult(TextWriter& result) const {
 // A file converted in place keeps its owner, group, permission bits, access
 // list and extended attributes, or it is refused; what only the system may
 // set and it will not is said.
-void Conversion::KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model) {
-  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), model), file_.path);
+void FileConversion::Conversion::KeepWhatInPlaceKeeps(TextWriter& result,
+                                                      platform::FileHandle model) {
+  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), status_), file_.path);
   std::vector<std::string> not_kept;
   CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
   for (const std::string& attribute : not_kept) {
@@ -470,7 +501,7 @@ void Conversion::KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle m
 
 // Text the line rules drop stops strict mode; converted in place, where the
 // source goes, it passes the file over unless forced; else it is said.
-void Conversion::ReportDroppedInput(TextReader& source, TextWriter& result) {
+void FileConversion::Conversion::ReportDroppedInput(TextReader& source, TextWriter& result) {
   const DroppedInput dropped = DroppedInputOf(source);
   if (!dropped.Any()) return;
   if (choice_ && choice_->strict) {
@@ -490,7 +521,7 @@ void Conversion::ReportDroppedInput(TextReader& source, TextWriter& result) {
 // The name must still be the file that was read, as it was read: a program
 // that wrote to it or saved another file under its name meanwhile keeps
 // its work.
-void Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
+void FileConversion::Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
   if (status_.kind != platform::EntryKind::kFile) return;
   platform::FileStatus now;
   const platform::OsError error = name_is_source_ ? platform::StatusIn(folder_, name_, &now)
@@ -503,9 +534,20 @@ void Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
   }
 }
 
-}  // namespace
+FileConversion::FileConversion(const SourceFile& file, const FileOptions& options,
+                               OutputTree* output, FileReport& report)
+    : conversion_(std::make_unique<Conversion>(file, options, output, report)) {}
+
+FileConversion::~FileConversion() = default;
+
+FileOutcome FileConversion::Prepare() { return conversion_->Prepare(); }
+
+void FileConversion::Commit() { conversion_->Commit(); }
 
 FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
                               OutputTree* output, FileReport& report) {
-  return Conversion(file, options, output, report).Run();
+  FileConversion conversion(file, options, output, report);
+  FileOutcome outcome = conversion.Prepare();
+  conversion.Commit();
+  return outcome;
 }

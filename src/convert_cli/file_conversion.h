@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,3 +42,25 @@ struct FileOutcome {
 // ResultPlace::kOutputFolder.
 FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
                               OutputTree* output, FileReport& report);
+
+// The same in two steps, so that files can be converted at once and still
+// be put in place one by one in the walk's order: Prepare does all but give
+// the result its name, leaving it complete under none (or a temporary one),
+// the source still open; Commit checks the source unchanged and puts the
+// result in place. Both raise as ConvertSourceFile does; a conversion
+// dropped before Commit leaves no result behind.
+class FileConversion {
+ public:
+  FileConversion(const SourceFile& file, const FileOptions& options, OutputTree* output,
+                 FileReport& report);
+  ~FileConversion();
+  FileConversion(const FileConversion&) = delete;
+  FileConversion& operator=(const FileConversion&) = delete;
+
+  FileOutcome Prepare();
+  void Commit();
+
+ private:
+  class Conversion;
+  std::unique_ptr<Conversion> conversion_;
+};

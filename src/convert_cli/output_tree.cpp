@@ -31,22 +31,20 @@ void OutputTree::Open(const std::string& path) {
   std::filesystem::create_directories(path, ignored);
   platform::FolderHandle folder = platform::kNoFolder;
   CheckIo(platform::OpenFolder(path.c_str(), &folder), path);
-  open_.push_back(folder);
+  open_.push_back(std::make_shared<const HeldFolder>(folder));
   platform::FileStatus status;
   CheckIo(platform::StatusOfFolder(folder, &status), path);
   identity_ = status.identity;
 }
 
 void OutputTree::CloseFrom(std::size_t depth) {
-  while (open_.size() > depth) {
-    platform::CloseFolder(open_.back());
-    open_.pop_back();
-  }
+  while (open_.size() > depth) open_.pop_back();
   if (names_.size() > (depth == 0 ? 0 : depth - 1)) names_.resize(depth == 0 ? 0 : depth - 1);
 }
 
-platform::FolderHandle OutputTree::FolderFor(std::string_view below,
-                                             std::span<const platform::FolderHandle> models) {
+HeldFolderPointer OutputTree::FolderFor(std::string_view below,
+                                        std::span<const platform::FolderHandle> models) {
+  const std::lock_guard<std::mutex> held(lock_);
   const std::vector<std::string> names = FolderNames(below);
   std::size_t kept = 0;
   while (kept < names.size() && kept < names_.size() && names[kept] == names_[kept]) ++kept;
@@ -57,10 +55,10 @@ platform::FolderHandle OutputTree::FolderFor(std::string_view below,
     if (i < kept) continue;
     const platform::FolderHandle model =
         i + 1 < models.size() ? models[i + 1] : platform::kNoFolder;
-    CheckIo(platform::MakeFolderIn(open_.back(), names[i], model), shown);
+    CheckIo(platform::MakeFolderIn(open_.back()->Get(), names[i], model), shown);
     platform::FolderHandle folder = platform::kNoFolder;
-    CheckIo(platform::OpenFolderIn(open_.back(), names[i], &folder), shown);
-    open_.push_back(folder);
+    CheckIo(platform::OpenFolderIn(open_.back()->Get(), names[i], &folder), shown);
+    open_.push_back(std::make_shared<const HeldFolder>(folder));
     names_.push_back(names[i]);
   }
   return open_.back();

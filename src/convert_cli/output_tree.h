@@ -1,17 +1,20 @@
 #pragma once
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "convert_cli/held_folder.h"
 #include "platform/file.h"
 #include "platform/folder.h"
 
 // The output folder and the folders made below it, in the shape of the
 // folders walked. Each is made and opened through its parent, never through
 // a link: a link planted inside the output folder is met, not followed, and
-// the file whose result would go there fails.
+// the file whose result would go there fails. Files converted at once may
+// ask for their folders at once.
 class OutputTree {
  public:
   OutputTree() = default;
@@ -29,18 +32,19 @@ class OutputTree {
   // The open folder where the result of a file at `below` goes, its folders
   // made as needed, each with no wider permissions than its counterpart
   // among `models` (the walked folders from the argument down); raises
-  // EInOutError naming the folder that failed. Valid until the next call.
-  platform::FolderHandle FolderFor(std::string_view below,
-                                   std::span<const platform::FolderHandle> models);
+  // EInOutError naming the folder that failed. Open for as long as it is held.
+  HeldFolderPointer FolderFor(std::string_view below,
+                              std::span<const platform::FolderHandle> models);
 
  private:
   void CloseFrom(std::size_t depth);
 
   std::string path_;
   platform::FileIdentity identity_;
+  std::mutex lock_;
   // The folders of the last result's path: open_[0] is the output folder,
   // open_[i] is names_[i - 1] in open_[i - 1]. The walk goes folder by
   // folder, so most results reuse them.
-  std::vector<platform::FolderHandle> open_;
+  std::vector<HeldFolderPointer> open_;
   std::vector<std::string> names_;
 };

@@ -3,7 +3,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "convert_cli/held_folder.h"
 #include "platform/file.h"
 #include "platform/folder.h"
 
@@ -31,4 +33,6 @@ struct SourceFile {
   // permissions from.
   std::string below = {};
   std::span<const platform::FolderHandle> folders = {};
+  // Those folders kept open for as long as the file needs them.
+  std::vector<HeldFolderPointer> held = {};
 };

@@ -44,8 +44,10 @@ class Walker {
 
   const WalkRules& rules_;
   WalkVisitor& visitor_;
-  // The open folders from the folder argument down to the one being read.
+  // The open folders from the folder argument down to the one being read,
+  // each held by the files found below it too.
   std::vector<platform::FolderHandle> folders_;
+  std::vector<HeldFolderPointer> held_;
 };
 
 bool Walker::Argument(const std::string& argument) {
@@ -61,8 +63,9 @@ bool Walker::Argument(const std::string& argument) {
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
     return visitor_.Failure(argument, error);
   }
+  held_.push_back(std::make_shared<const HeldFolder>(folder));
   const bool go_on = Folder(folder, argument, {});
-  platform::CloseFolder(folder);
+  held_.pop_back();
   return go_on;
 }
 
@@ -130,8 +133,9 @@ bool Walker::Subfolder(platform::FolderHandle folder, const platform::FolderEntr
     default:
       return visitor_.Failure(path, error);
   }
+  held_.push_back(std::make_shared<const HeldFolder>(subfolder));
   const bool go_on = Folder(subfolder, path, below);
-  platform::CloseFolder(subfolder);
+  held_.pop_back();
   return go_on;
 }
 
@@ -148,7 +152,8 @@ bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& en
                         .found_in_folder = true,
                         .link = entry.kind == platform::EntryKind::kLink,
                         .below = below,
-                        .folders = folders_});
+                        .folders = folders_,
+                        .held = held_});
 }
 
 }  // namespace

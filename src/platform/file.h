@@ -30,6 +30,12 @@ struct FileStatus {
   std::uint64_t size = 0;
   // In the system's own units; equal when the file was not written in between.
   std::int64_t modified = 0;
+  // Its owner, group and permission bits (set-user-ID and the like too), so
+  // that a result made for it need not ask again; 0 on Windows, which keeps
+  // none of them.
+  std::uint32_t owner = 0;
+  std::uint32_t group = 0;
+  std::uint32_t permissions = 0;
 };
 
 // Opens an existing file for reading, following the links in `path`. Others

@@ -62,12 +62,12 @@ OsError CloseReplacement(Replacement& replacement);
 // work is the one to report.
 void DiscardReplacement(Replacement& replacement);
 
-// Gives the new `file` the owner, group and permission bits of the open file
-// `model` exactly, as a file converted in place keeps them. Where they
-// cannot be kept (another user's file, and the user not root), fails with
-// kErrorOwnerNotKept. Windows gives a new file its folder's permissions and
-// its creator as owner; nothing is done there.
-OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model);
+// Gives the new `file` the owner, group and permission bits of a file whose
+// status is `model` (as it was opened) exactly, as a file converted in place
+// keeps them. Where they cannot be kept (another user's file, and the user
+// not root), fails with kErrorOwnerNotKept. Windows gives a new file its
+// folder's permissions and its creator as owner; nothing is done there.
+OsError KeepOwnerAndPermissions(FileHandle file, const FileStatus& model);
 
 // Gives the new `file` what else `model` carries: on Linux its access list
 // and extended attributes, on Windows its attributes and alternate streams.

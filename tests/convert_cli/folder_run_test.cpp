@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "convert_cli/convert_command.h"
@@ -197,8 +199,9 @@ TEST(InPlace, TextTheLineRulesWouldDropIsNotLostUnlessForced) {
 
   Outcome outcome = RunCommand({"--in-place", joined, marked});
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_NE(outcome.err.find("joined.txt: skipped: text would be lost: the text ends at the Ctrl+Z"),
-            std::string::npos)
+  EXPECT_NE(
+      outcome.err.find("joined.txt: skipped: text would be lost: the text ends at the Ctrl+Z"),
+      std::string::npos)
       << outcome.err;
   EXPECT_EQ(ReadFileBytes(joined), "first\n\x1Asecond file\n");
   EXPECT_EQ(ReadFileBytes(marked), "only\r\n");
@@ -230,11 +233,13 @@ TEST(InPlace, AnUnsureGuessIsLeftAloneUnlessForced) {
     EXPECT_NE(outcome.err.find("name its page with -f PAGE"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(unsure), "caf\x82\n");
   }
-  EXPECT_EQ(ReadFileBytes(sure), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
-                                 "\xD0\xBC\xD0\xB8\xD1\x80! \xD0\x9A\xD0\xB0\xD0\xBA "
-                                 "\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB0?\r\n");
+  EXPECT_EQ(ReadFileBytes(sure),
+            "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
+            "\xD0\xBC\xD0\xB8\xD1\x80! \xD0\x9A\xD0\xB0\xD0\xBA "
+            "\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB0?\r\n");
 
-  EXPECT_EQ(RunCommand({"--force", "--in-place", "-f", "auto", "-t", "utf-8", unsure}).exit_code, 0);
+  EXPECT_EQ(RunCommand({"--force", "--in-place", "-f", "auto", "-t", "utf-8", unsure}).exit_code,
+            0);
   EXPECT_EQ(ReadFileBytes(unsure), "caf\xC3\xA9\r\n");
 }
 
@@ -299,6 +304,98 @@ TEST(OutputFolder, MirrorsTheFoldersWalked) {
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_NE(outcome.err.find("its result would replace it"), std::string::npos) << outcome.err;
   EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
+}
+
+// A tree where files are passed over, noted and failed in the middle, so
+// that files converted at once have something to tell out of turn.
+std::string MakeEventfulTree(const TempFolder& folder) {
+  const std::string root = folder.File("eventful");
+  for (const char* sub : {"one", "two", "three"}) {
+    fs::create_directories(fs::path(root) / sub);
+    for (char letter = 'a'; letter <= 'f'; ++letter) {
+      WriteFileBytes(In(root, std::string(sub) + "/" + letter + ".txt"),
+                     std::string(1, letter) + " caf\x82\n" + std::string(3000, letter) + "\n");
+    }
+  }
+  WriteFileBytes(In(root, "one/b.txt"), std::string("\x7F"
+                                                    "ELF\0\0\0",
+                                                    7));
+  WriteFileBytes(In(root, "one/d.txt"), "old mac\rlines\r");
+  WriteFileBytes(In(root, "two/c.txt"), "caf\xC3\xA9 in UTF-8\n");
+  WriteFileBytes(In(root, "two/d.txt"), "line\r\rjoined\n");              // fails --strict
+  WriteFileBytes(In(root, "two/e.txt"), "\xB0 has no ANSI character\n");  // fails --strict too
+  WriteFileBytes(In(root, "three/ANSI_a.txt"), "an earlier result\r\n");
+  return root;
+}
+
+// Every file's bytes, by its path below the tree.
+std::vector<std::pair<std::string, std::string>> TreeContents(const std::string& root) {
+  std::vector<std::pair<std::string, std::string>> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    contents.emplace_back(fs::relative(entry.path(), root).string(),
+                          ReadFileBytes(entry.path().string()));
+  }
+  std::sort(contents.begin(), contents.end());
+  return contents;
+}
+
+// Converted several at once, a tree tells exactly what one at a time tells,
+// in the same order, and leaves the same files, with --keep-going or
+// stopping at the failure.
+TEST(FilesAtOnce, TellAndLeaveExactlyWhatOneAtATimeDoes) {
+  for (const char* keep_going : {"--keep-going", "--strict"}) {
+    SCOPED_TRACE(keep_going);
+    std::optional<Outcome> alone;
+    std::vector<std::pair<std::string, std::string>> left_alone;
+    for (const char* jobs : {"1", "2", "4"}) {
+      SCOPED_TRACE(std::string("-j ") + jobs);
+      TempFolder folder;
+      const std::string root = MakeEventfulTree(folder);
+      const Outcome outcome = RunCommand({"-r", "-j", jobs, "--strict", keep_going, "-f", "437",
+                                          "-t", "1252", "--line-ends", "crlf", root});
+      EXPECT_EQ(outcome.exit_code, 1);
+      std::string err = outcome.err;
+      // The paths differ by the temporary folder only.
+      for (std::size_t at = err.find(root); at != std::string::npos; at = err.find(root, at)) {
+        err.replace(at, root.size(), "TREE");
+      }
+      const auto left = TreeContents(root);
+      if (!alone) {
+        alone = Outcome{outcome.exit_code, outcome.out, err};
+        left_alone = left;
+        EXPECT_NE(err.find("d.txt: 2 lone CRs"), std::string::npos) << err;
+        continue;
+      }
+      EXPECT_EQ(err, alone->err);
+      EXPECT_EQ(outcome.out, alone->out);
+      EXPECT_EQ(left, left_alone);
+    }
+  }
+}
+
+// Once a file fails, no file after it in the walk's order gets a result,
+// whichever was converted meanwhile, and no unfinished file stays.
+TEST(FilesAtOnce, NothingAfterTheFailureIsPutInPlace) {
+  TempFolder folder;
+  const std::string root = MakeEventfulTree(folder);
+  const Outcome outcome =
+      RunCommand({"-r", "-j", "2", "--strict", "-f", "437", "-t", "1252", root});
+  EXPECT_EQ(outcome.exit_code, 1);
+  // The walk goes one, three, two: sorted by name.
+  for (const auto& [path, bytes] : TreeContents(root)) {
+    const fs::path name(path);
+    const bool result = name.filename().string().starts_with("ANSI_");
+    EXPECT_FALSE(name.filename().string().starts_with(".~")) << path;
+    if (!result || path == "three/ANSI_a.txt") continue;
+    const std::string folder_name = name.parent_path().string();
+    const std::string source = name.filename().string().substr(5);
+    const bool before_failure = folder_name != "two" || source < "d.txt";
+    EXPECT_TRUE(before_failure) << path << " was put in place after the failure";
+  }
+  EXPECT_TRUE(FileExists(In(root, "two/ANSI_a.txt")));
+  EXPECT_TRUE(FileExists(In(root, "three/ANSI_f.txt")));
+  EXPECT_FALSE(FileExists(In(root, "two/ANSI_f.txt")));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # trelvane-convert's results in a folder others may write to, and stopped
 # part way, tried on the real program as users meet it.
-# usage: safe_results_test.sh FOLDER CASE PROGRAM [EMULATOR...]
-# The program runs as EMULATOR... PROGRAM (Wine for the Windows build), in
+# usage: safe_results_test.sh FOLDER CASE JOBS [EMULATOR...] PROGRAM
+# JOBS is the number of files converted at once (-j). The program runs as
+# EMULATOR... PROGRAM (Wine for the Windows build), in
 # FOLDER, with relative names, as a Windows program under Wine takes no
 # Linux path apart.
 set -euo pipefail
-folder=$1 case=$2
-shift 2
-run=("$@")
+folder=$1 case=$2 jobs=$3
+shift 3
+run=("$@" -j "$jobs")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_bytes() { [ "$(od -An -c "$1")" = "$(printf "$2" | od -An -c)" ] || fail "$1 holds [$(cat "$1")]"; }
@@ -39,30 +40,37 @@ case $case in
     ;;
   interrupted_*)
     # Stopped while it reads a source that is still being written: the
-    # unfinished result goes, and the earlier one stays.
+    # unfinished result goes, and the earlier one stays. The file before it
+    # is in place; the one after it, which several threads convert
+    # meanwhile, never is.
     signal=${case#interrupted_}
     mkfifo src.txt
+    printf 'one\n' > a.txt
+    printf 'after\n' > z.txt
     printf 'earlier\r\n' > ANSI_src.txt
     exec 3<>src.txt
     printf 'first line\n' >&3
     # A shell without job control starts background commands deaf to SIGINT.
     # --force: a FIFO is looked at for Unicode only once it ends.
-    env --default-signal=INT "${run[@]}" --force src.txt 2>/dev/null &
+    env --default-signal=INT "${run[@]}" --force a.txt src.txt z.txt 2>/dev/null &
     pid=$!
     # The unfinished result has a temporary name, or on Linux none at all
     # (O_TMPFILE), showing only among the program's open files.
     unfinished() { ls -A | grep -q '^\.~' || ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)'; }
     for _ in $(seq 100); do
-      unfinished && break
+      unfinished && [ -e ANSI_a.txt ] && break
       sleep 0.1
     done
     unfinished || fail "no unfinished result appeared"
+    # Time for another thread to convert z.txt, were it to.
+    sleep 0.5
     kill -s "$signal" "$pid"
     status=0
     wait "$pid" || status=$?
     exec 3>&-
     [ "$status" -ne 0 ] || fail "the run ended well"
-    expect_entries "ANSI_src.txt src.txt "
+    expect_entries "ANSI_a.txt ANSI_src.txt a.txt src.txt z.txt "
+    expect_bytes ANSI_a.txt 'one\r\n'
     expect_bytes ANSI_src.txt 'earlier\r\n'
     ;;
   *)

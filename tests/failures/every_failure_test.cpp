@@ -357,8 +357,13 @@ TEST(StrictStop, WhateverFailsOnTheWayLeavesNothingBehind) {
 // A tree converted in place by trelvane-convert: whichever call fails, of
 // the walk or of a file, the run says so and exits 1 (but for the closing
 // of a folder, which loses nothing), every file is either
-// as it was or wholly converted, and no unfinished file stays anywhere.
-TEST(EveryFailureInTurnOfATree, InPlace) {
+// as it was or wholly converted, and no unfinished file stays anywhere;
+// with files converted one at a time, and several at once (-j), where the
+// calls of different files interleave and the one that fails is found
+// afterwards.
+class EveryFailureInTurnOfATree : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryFailureInTurnOfATree, InPlace) {
   TempFolder folder;
   const fs::path root = folder.Path() / "tree";
   const std::vector<std::string> names = {"a.txt", "sub/b.txt", "sub/deeper/c.txt"};
@@ -370,7 +375,8 @@ TEST(EveryFailureInTurnOfATree, InPlace) {
   };
   auto run = [&] {
     std::ostringstream out, err;
-    return RunConvertCommand({"-r", "--in-place", "--keep-going", root.string()}, out, err);
+    return RunConvertCommand({"-r", "--in-place", "--keep-going", "-j", GetParam(), root.string()},
+                             out, err);
   };
   make_tree();
   faults::FailOperation(0, platform::kSuccess);
@@ -380,13 +386,16 @@ TEST(EveryFailureInTurnOfATree, InPlace) {
   const std::vector<FileOperation> operations = faults::Operations();
 
   for (std::size_t n = 1; n <= operations.size(); ++n) {
-    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(operations[n - 1]));
     fs::remove_all(root);
     make_tree();
     const std::string open_before = OpenFilesAsTheSystemCounts();
     faults::FailOperation(n, CodeFor(operations[n - 1]));
+    const int exit_code = run();
+    ASSERT_GE(faults::Operations().size(), n);
+    const FileOperation failed = faults::Operations()[n - 1];
+    SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(failed));
     // Closing what nothing was written to loses nothing, and fails nothing.
-    EXPECT_EQ(run(), operations[n - 1] == FileOperation::kCloseQuietly ? 0 : 1);
+    EXPECT_EQ(exit_code, failed == FileOperation::kCloseQuietly ? 0 : 1);
     EXPECT_EQ(faults::OpenFileCount(), 0u);
     EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -399,6 +408,11 @@ TEST(EveryFailureInTurnOfATree, InPlace) {
   }
   faults::FailOperation(0, platform::kSuccess);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, EveryFailureInTurnOfATree, testing::Values("1", "2"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return std::string("Jobs") + param.param;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Namings, EveryFailureInTurn,
                          testing::Values(ResultNaming::kWhenCreated, ResultNaming::kWhenComplete),

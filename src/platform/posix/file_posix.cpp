@@ -29,11 +29,13 @@ EntryKind KindOf(mode_t mode) {
 }  // namespace
 
 FileStatus FileStatusOf(const struct stat& status) {
-  return {
-      KindOf(status.st_mode),
-      {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
-      static_cast<std::uint64_t>(status.st_size),
-      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+  return {KindOf(status.st_mode),
+          {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          static_cast<std::uint64_t>(status.st_size),
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+          static_cast<std::uint32_t>(status.st_uid),
+          static_cast<std::uint32_t>(status.st_gid),
+          static_cast<std::uint32_t>(status.st_mode & 07777)};
 }
 
 // Opened without waiting, so that a FIFO cannot hold the open for ever; what

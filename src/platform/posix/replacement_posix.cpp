@@ -222,20 +222,20 @@ void DiscardReplacement(Replacement& replacement) {
   ReleaseFolder(replacement);
 }
 
-// fchmod after creating, as open() took the umask off the bits; the owner
-// only where it differs, so that an ordinary user's own file needs no
-// privilege.
-OsError KeepOwnerAndPermissions(FileHandle file, FileHandle model) {
-  struct stat wanted {
-  }, made{};
-  if (OsError error = Calls().status(Fd(model), &wanted)) return error;
+// The owner only where it differs, so that an ordinary user's own file needs
+// no privilege; fchmod only where open() took bits off through the umask, or
+// a change of owner cleared the set-user-ID bits.
+OsError KeepOwnerAndPermissions(FileHandle file, const FileStatus& model) {
+  struct stat made {};
   if (OsError error = Calls().status(Fd(file), &made)) return error;
-  if (wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid) {
-    const OsError error = Calls().change_owner(Fd(file), wanted.st_uid, wanted.st_gid);
+  bool mode_kept = (made.st_mode & 07777) == model.permissions;
+  if (model.owner != made.st_uid || model.group != made.st_gid) {
+    const OsError error = Calls().change_owner(Fd(file), model.owner, model.group);
     if (error == kErrorAccessDenied) return kErrorOwnerNotKept;
     if (error != kSuccess) return error;
+    mode_kept = false;
   }
-  return Calls().change_mode(Fd(file), wanted.st_mode & 07777);
+  return mode_kept ? kSuccess : Calls().change_mode(Fd(file), model.permissions);
 }
 
 // Set after the permission bits, which the access list's mask then agrees

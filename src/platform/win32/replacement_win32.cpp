@@ -5,8 +5,8 @@
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 #include "platform/win32/file_status.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -154,7 +154,9 @@ void DiscardReplacement(Replacement& replacement) {
   ReleaseFolder(replacement);
 }
 
-OsError KeepOwnerAndPermissions(FileHandle /*file*/, FileHandle /*model*/) { return kSuccess; }
+OsError KeepOwnerAndPermissions(FileHandle /*file*/, const FileStatus& /*model*/) {
+  return kSuccess;
+}
 
 // The times in FILE_BASIC_INFO stay as they are where they are 0.
 OsError KeepAttributes(FileHandle file, FileHandle model, std::vector<std::string>* /*not_kept*/) {
