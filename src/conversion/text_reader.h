@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "conversion/byte_buffer.h"
 #include "conversion/text_block.h"
 #include "conversion/unicode_decoding.h"
 #include "platform/file.h"
@@ -123,7 +123,7 @@ class TextReader {
   std::string name_;
   platform::FileHandle file_;
   bool standard_input_;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   // The unread bytes are buffer_[position_, end_).
   std::size_t position_ = 0;
   std::size_t end_ = 0;

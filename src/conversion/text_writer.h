@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/byte_buffer.h"
 #include "conversion/text_block.h"
 #include "platform/code_page_tables/unicode_transcoder.h"
 #include "platform/folder.h"
@@ -93,7 +94,7 @@ class TextWriter {
   platform::OsError Release();
 
   std::string name_;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   platform::Replacement replacement_;
   bool standard_output_ = false;
   // end_ bytes wait in the buffer.
