@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr std::size_t kFilesAThreadAhead = 8;
+
 int UsageError(const std::string& error, std::ostream& err) {
   err << kProgramName << ": " << error << '\n' << kTryHelpText << '\n';
   return kExitUsageError;
@@ -129,7 +131,13 @@ bool Run::File(const SourceFile& file) {
   pool_->Hand(*job);
   steps_.push_back({.job = std::move(job)});
   ++files_under_way_;
-  while (files_under_way_ >= 2 * static_cast<std::size_t>(command_.jobs)) TellFirst();
+  // Eight files a thread may wait, done, for their turn: with fewer, the
+  // threads and the run wake each other for every small file, which costs
+  // more than converting it; each waiting file holds two descriptors and the
+  // pages of its buffers it filled.
+  while (files_under_way_ >= kFilesAThreadAhead * static_cast<std::size_t>(command_.jobs)) {
+    TellFirst();
+  }
   TellInTurn();
   return !ended_;
 }
