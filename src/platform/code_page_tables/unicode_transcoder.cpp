@@ -14,30 +14,44 @@ void KeepFrom(char* buffer, std::size_t from, std::size_t count) {
   std::memmove(buffer, buffer + from, count);
 }
 
+// Converts a piece whose last character may be cut short by its end: the
+// bytes of such a character wait in `waiting` for the next piece, as they
+// convert otherwise alone than whole. The waiting bytes first take the
+// piece's bytes one at a time until they are whole. `whole_of` tells how many
+// of some bytes are whole characters; `convert` converts whole ones to `out`
+// and returns how many bytes it wrote.
+template <typename WholeOf, typename Convert>
+std::size_t ConvertAcrossPieces(std::string_view piece, char* out, char* waiting,
+                                std::size_t& waiting_count, WholeOf whole_of, Convert convert) {
+  std::size_t written = 0;
+  while (waiting_count > 0 && !piece.empty()) {
+    waiting[waiting_count++] = piece.front();
+    piece.remove_prefix(1);
+    const std::size_t whole = whole_of(std::string_view(waiting, waiting_count));
+    if (whole == 0) continue;
+    written += convert(std::string_view(waiting, whole), out + written);
+    waiting_count -= whole;
+    KeepFrom(waiting, whole, waiting_count);
+  }
+  const std::size_t whole = whole_of(piece);
+  written += convert(piece.substr(0, whole), out + written);
+  const std::string_view rest = piece.substr(whole);
+  std::memcpy(waiting + waiting_count, rest.data(), rest.size());
+  waiting_count += rest.size();
+  return written;
+}
+
 }  // namespace
 
 UnicodeToUtf8::UnicodeToUtf8(unsigned page) : codec_(*OwnCodecOf(page)) {}
 
-// The waiting bytes take the piece's first bytes one at a time until they
-// are whole characters: at most four bytes make one.
+// At most four bytes make a character.
 std::size_t UnicodeToUtf8::Decode(std::string_view piece, char* out) {
-  std::size_t written = 0;
   unsigned char mode = 0;
-  while (waiting_count_ > 0 && !piece.empty()) {
-    waiting_[waiting_count_++] = piece.front();
-    piece.remove_prefix(1);
-    const std::size_t whole = codec_.WholeCharacters({waiting_, waiting_count_}, mode);
-    if (whole == 0) continue;
-    written += codec_.DecodeToUtf8({waiting_, whole}, out + written, mode);
-    waiting_count_ -= whole;
-    KeepFrom(waiting_, whole, waiting_count_);
-  }
-  const std::size_t whole = codec_.WholeCharacters(piece, mode);
-  written += codec_.DecodeToUtf8(piece.substr(0, whole), out + written, mode);
-  const std::string_view rest = piece.substr(whole);
-  std::memcpy(waiting_ + waiting_count_, rest.data(), rest.size());
-  waiting_count_ += rest.size();
-  return written;
+  return ConvertAcrossPieces(
+      piece, out, waiting_, waiting_count_,
+      [&](std::string_view bytes) { return codec_.WholeCharacters(bytes, mode); },
+      [&](std::string_view bytes, char* into) { return codec_.DecodeToUtf8(bytes, into, mode); });
 }
 
 std::size_t UnicodeToUtf8::Finish(char* out) {
@@ -60,23 +74,12 @@ std::size_t Utf8ToUnicode::WriteMark(char* out) {
 // A sequence cut short decodes otherwise alone than with what follows, so it
 // waits (WholeUtf8Characters): never more than kMostUtf8LeftOut bytes.
 std::size_t Utf8ToUnicode::Encode(std::string_view piece, char* out) {
-  std::size_t written = WriteMark(out);
+  const std::size_t marked = WriteMark(out);
   ShiftState state;
-  while (waiting_count_ > 0 && !piece.empty()) {
-    waiting_[waiting_count_++] = piece.front();
-    piece.remove_prefix(1);
-    const std::size_t whole = WholeUtf8Characters({waiting_, waiting_count_});
-    if (whole == 0) continue;
-    written += codec_.EncodeFromUtf8({waiting_, whole}, out + written, state);
-    waiting_count_ -= whole;
-    KeepFrom(waiting_, whole, waiting_count_);
-  }
-  const std::size_t whole = WholeUtf8Characters(piece);
-  written += codec_.EncodeFromUtf8(piece.substr(0, whole), out + written, state);
-  const std::string_view rest = piece.substr(whole);
-  std::memcpy(waiting_ + waiting_count_, rest.data(), rest.size());
-  waiting_count_ += rest.size();
-  return written;
+  return marked + ConvertAcrossPieces(piece, out + marked, waiting_, waiting_count_,
+                                      WholeUtf8Characters, [&](std::string_view bytes, char* into) {
+                                        return codec_.EncodeFromUtf8(bytes, into, state);
+                                      });
 }
 
 std::size_t Utf8ToUnicode::Finish(char* out) {
