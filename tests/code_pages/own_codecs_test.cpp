@@ -187,7 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
                     CutText{"Utf8ToIso2022Jp", kUtf8CodePage, 50222,
                             "a\u3042\uFF71\u3044b\uFF72\U0001F600"},
                     CutText{"WindowsPageToIso2022Jp", 1251, 50220, "\xC0\xE1z\xC2"},
-                    CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"}),
+                    CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"},
+                    CutText{"Utf8RunOfSequencesEachEndedByAscii", kUtf8CodePage, 1200,
+                            "\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\n"},
+                    CutText{"Utf8RunOfFirstBytesToWindowsPage", kUtf8CodePage, 1252,
+                            "a\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xE9"
+                            "b\xE9"
+                            "c\xE9"
+                            "d\xC3\xA9\xF0\x9F\x98"},
+                    CutText{"Utf8RunOfFirstBytesToUtf8", kUtf8CodePage, kUtf8CodePage,
+                            "\xE9"
+                            "b\xE9"
+                            "c\xE9"
+                            "d\xE9"
+                            "e\xE9"
+                            "f\xE9"
+                            "g\xE9"
+                            "h\xF4\x8F"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Whatever FirstInexact calls exact comes back as itself, and whatever it
