@@ -1,16 +1,18 @@
 // The own codecs against glibc's iconv, character by character: every
 // Unicode scalar value encoded, and every code of the pages' two-, three-
 // and four-byte forms decoded. Where they differ on purpose, the characters
-// are listed here and in docs/encodings.md.
+// are rows of intended_differences.tsv, which docs/encodings.md lists too.
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,7 +160,60 @@ std::vector<std::string> Iso2022JpCodes() {
   return codes;
 }
 
-std::string Listed(const std::vector<std::string>& items) {
+// Every code of the box from `first` to `last`: each byte between theirs.
+void AddBox(const std::string& first, const std::string& last, std::size_t at, std::string code,
+            std::vector<std::string>& out) {
+  if (at == first.size()) {
+    out.push_back(code);
+    return;
+  }
+  const auto low = std::stoul(first.substr(at, 2), nullptr, 16);
+  const auto high = std::stoul(last.substr(at, 2), nullptr, 16);
+  for (auto byte = low; byte <= high; ++byte) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02lX", byte);
+    AddBox(first, last, at + 2, code + digits, out);
+  }
+}
+
+void AddItems(const std::string& item, std::vector<std::string>& out) {
+  const std::size_t dots = item.find("..");
+  if (dots == std::string::npos) {
+    out.push_back(item);
+  } else if (item.starts_with("U+")) {
+    const auto first = static_cast<char32_t>(std::stoul(item.substr(2, dots - 2), nullptr, 16));
+    const auto last = static_cast<char32_t>(std::stoul(item.substr(dots + 4), nullptr, 16));
+    for (char32_t c = first; c <= last; ++c) out.push_back(CodePointName(c));
+  } else {
+    AddBox(item.substr(0, dots), item.substr(dots + 2), 0, "", out);
+  }
+}
+
+// The items of the table's rows for `page` against iconv, one direction.
+std::vector<std::string> Intended(unsigned page, const std::string& direction) {
+  std::ifstream table(INTENDED_DIFFERENCES);
+  EXPECT_TRUE(table.good()) << INTENDED_DIFFERENCES;
+  std::vector<std::string> items;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string row_page, reference, row_direction, row_items;
+    std::getline(fields, row_page, '\t');
+    std::getline(fields, reference, '\t');
+    std::getline(fields, row_direction, '\t');
+    std::getline(fields, row_items, '\t');
+    if (row_page != std::to_string(page) || reference != "iconv" || row_direction != direction)
+      continue;
+    std::istringstream words(row_items);
+    for (std::string item; words >> item;) AddItems(item, items);
+  }
+  return items;
+}
+
+// In the order of code points and codes alike, so that the table's rows may
+// come in any order.
+std::string Listed(std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
   std::string list;
   for (const std::string& item : items) list += item + " ";
   return list;
@@ -172,53 +227,25 @@ TEST(IconvAgreementTest, UnicodeFormsAgreeOnEveryCharacter) {
   }
 }
 
-std::string Range(char32_t first, char32_t last, std::initializer_list<char32_t> except = {}) {
-  std::string list;
-  for (char32_t c = first; c <= last; ++c) {
-    if (std::find(except.begin(), except.end(), c) == except.end()) list += CodePointName(c) + " ";
-  }
-  return list;
-}
-
-// Python's GB18030 tables, which the codec is made of, are GB18030-2000's,
-// as Windows' 54936 has been; glibc 2.36 has GB18030-2005's two characters
-// that swapped codes (U+1E3F, U+E7C7) and GB18030-2022's: characters that
-// left the private use area for the ones Unicode gave them since.
-TEST(IconvAgreementTest, Gb18030AgreesButOnTheCharactersLaterEditionsMoved) {
-  EXPECT_EQ(Listed(EncodingDifferences(54936, "GB18030")),
-            "U+1E3F " + Range(0x9FB4, 0x9FBB) + Range(0xE78D, 0xE796) +
-                "U+E7C7 U+E816 U+E817 U+E818 U+E81E U+E826 U+E82B U+E82C U+E831 U+E832 U+E83B "
-                "U+E843 U+E854 U+E855 U+E864 " +
-                Range(0xFE10, 0xFE19) + "U+20087 U+20089 U+200CC U+215D7 U+2298F U+241FE ");
+TEST(IconvAgreementTest, Gb18030AgreesButOnTheTablesRows) {
+  EXPECT_EQ(Listed(EncodingDifferences(54936, "GB18030")), Listed(Intended(54936, "encode")));
   EXPECT_EQ(Listed(DecodingDifferences(54936, "GB18030", Gb18030Codes())),
-            "A6D9 A6DA A6DB A6DC A6DD A6DE A6DF A6EC A6ED A6F3 A8BC FE51 FE52 FE53 FE59 FE61 "
-            "FE66 FE67 FE6C FE6D FE76 FE7E FE90 FE91 FEA0 8135F437 82359037 82359038 82359039 "
-            "82359130 82359131 82359132 82359133 82359134 84318236 84318237 84318238 84318239 "
-            "84318330 84318331 84318332 84318333 84318334 84318335 ");
+            Listed(Intended(54936, "decode")));
 }
 
-// Python's EUC-JP, which the codec is made of, writes yen and overline as
-// backslash and tilde, and has JIS X 0212's tilde for U+FF5E; glibc writes
-// the C1 controls as bytes of their own and drops Unicode's tag characters.
-TEST(IconvAgreementTest, EucJpAgreesButOnControlsAndTildes) {
-  EXPECT_EQ(Listed(EncodingDifferences(51932, "EUC-JP")),
-            Range(0x80, 0x9F, {0x8E, 0x8F}) + "U+00A5 U+203E U+FF5E " + Range(0xE0000, 0xE007F));
-  EXPECT_EQ(Listed(DecodingDifferences(51932, "EUC-JP", EucJpCodes())), "8FA2B7 ");
+TEST(IconvAgreementTest, EucJpAgreesButOnTheTablesRows) {
+  EXPECT_EQ(Listed(EncodingDifferences(51932, "EUC-JP")), Listed(Intended(51932, "encode")));
+  EXPECT_EQ(Listed(DecodingDifferences(51932, "EUC-JP", EucJpCodes())),
+            Listed(Intended(51932, "decode")));
 }
 
-// Windows' ISO-2022-JP has the characters of its 20932 in JIS X 0208's place,
-// which are the standard's but for rows 85 to 94: Windows' own characters, in
-// Unicode's private use area, which iconv takes for none.
-TEST(IconvAgreementTest, Iso2022JpAgreesButOnWindowsOwnCharacters) {
-  std::string windows_own;
-  for (int row = 0x75; row <= 0x7E; ++row) {
-    for (int cell = 0x21; cell <= 0x7E; ++cell) {
-      windows_own +=
-          Hex("\x1B$B" + std::string{static_cast<char>(row), static_cast<char>(cell)} + "\x1B(B") +
-          " ";
-    }
+// The table names JIS X 0208's pairs without the escapes around them.
+TEST(IconvAgreementTest, Iso2022JpAgreesButOnTheTablesRows) {
+  std::vector<std::string> pairs;
+  for (const std::string& code : DecodingDifferences(50221, "ISO-2022-JP", Iso2022JpCodes())) {
+    pairs.push_back(code.substr(6, code.size() - 12));
   }
-  EXPECT_EQ(Listed(DecodingDifferences(50221, "ISO-2022-JP", Iso2022JpCodes())), windows_own);
+  EXPECT_EQ(Listed(pairs), Listed(Intended(50221, "decode")));
 }
 
 }  // namespace

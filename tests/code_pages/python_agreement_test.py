@@ -2,13 +2,34 @@
 """The own codecs against Python's codecs over every character Python's codec
 takes, both ways, through recode-filter (the recoder, as one text).
 
-usage: python_agreement_test.py PATH-TO-RECODE-FILTER
+usage: python_agreement_test.py PATH-TO-RECODE-FILTER INTENDED-DIFFERENCES.TSV
+
+Where they differ on purpose, the characters are rows of the table, which
+docs/encodings.md lists too.
 """
 import subprocess
 import sys
 
 FILTER = sys.argv[1]
+TABLE = sys.argv[2]
 UTF8 = 65001
+
+
+def intended(page, direction):
+    """The characters of the table's rows for `page` against Python."""
+    taken = set()
+    with open(TABLE, encoding="utf-8") as table:
+        for line in table:
+            if not line.strip() or line.startswith("#"):
+                continue
+            row_page, reference, row_direction, items = line.rstrip("\n").split("\t")[:4]
+            if (row_page, reference, row_direction) != (str(page), "python", direction):
+                continue
+            for item in items.split():
+                first, _, last = item.partition("..")
+                for code_point in range(int(first[2:], 16), int((last or first)[2:], 16) + 1):
+                    taken.add(chr(code_point))
+    return taken
 
 
 def recode(data, source, target):
@@ -42,13 +63,18 @@ def check(page, codec, last, failures):
 
 # Windows' ISO-2022-JP decodes JIS X 0208 as Python's iso2022_jp does, one
 # line per character so that each line ends in ASCII as Python writes it; but
-# JIS-Roman, where Python writes yen and overline, Windows reads as ASCII.
+# for the table's rows (JIS-Roman, where Python writes yen and overline).
 def check_iso2022jp(failures):
-    text = "".join(c + "\n" for c in characters("iso2022_jp", 0xFFFF)
-                   if ord(c) >= 0x80 and c not in "\u00A5\u203E")
     for page in (50220, 50221, 50222):
+        left_out = intended(page, "decode")
+        text = "".join(c + "\n" for c in characters("iso2022_jp", 0xFFFF)
+                       if ord(c) >= 0x80 and c not in left_out)
         if recode(text.encode("iso2022_jp"), page, UTF8) != text.encode("utf-8"):
             failures.append(f"{page}: decoding iso2022_jp's text")
+        # What is left out must differ, or the row is stale.
+        for c in sorted(left_out):
+            if recode(c.encode("iso2022_jp"), page, UTF8) == c.encode("utf-8"):
+                failures.append(f"{page}: U+{ord(c):04X} agrees, yet the table lists it")
     return text.count("\n")
 
 
