@@ -24,12 +24,23 @@ def cell(text):
     return text.replace("|", "\\|")
 
 
+# A long list shows its start; the table has it whole.
+MOST_SHOWN = 8
+
+
+def shown(items):
+    words = items.split()
+    if len(words) <= MOST_SHOWN:
+        return items
+    return " ".join(words[:MOST_SHOWN]) + f" … ({len(words) - MOST_SHOWN} more in the table)"
+
+
 def listing(table_path):
     lines = [BEGIN, "", "| Page | Against | Way | Characters or codes | Why |",
              "| --- | --- | --- | --- | --- |"]
     for page, reference, direction, items, reason in rows(table_path):
-        way = "writing" if direction == "encode" else "reading"
-        lines.append(f"| {page} | {NAMES[reference]} | {way} | {cell(items)} | {cell(reason)} |")
+        way = {"encode": "writing", "decode": "reading"}.get(direction, "—")
+        lines.append(f"| {page} | {NAMES[reference]} | {way} | {cell(shown(items))} | {cell(reason)} |")
     return "\n".join(lines + ["", END])
 
 
