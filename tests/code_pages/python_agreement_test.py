@@ -79,21 +79,40 @@ def check(page, codec, last, failures):
     return len(text)
 
 
-# Windows' ISO-2022-JP decodes JIS X 0208 as Python's iso2022_jp does, one
-# line per character so that each line ends in ASCII as Python writes it; but
-# for the table's rows (JIS-Roman, where Python writes yen and overline).
+# Windows' ISO-2022-JP decodes and writes JIS X 0208 as Python's iso2022_jp
+# does, one line per character so that each line ends in ASCII as Python
+# writes it; but for the table's rows (JIS-Roman, where Python writes yen and
+# overline). The half-width katakana after ESC ( I are iso2022_jp_ext's, and
+# between SO and SI the same.
 def check_iso2022jp(failures):
+    jis = [c for c in characters("iso2022_jp", 0xFFFF) if ord(c) >= 0x80]
     for page in (50220, 50221, 50222):
-        left_out = characters_of(intended(page, "decode"))
-        text = "".join(c + "\n" for c in characters("iso2022_jp", 0xFFFF)
-                       if ord(c) >= 0x80 and c not in left_out)
-        if recode(text.encode("iso2022_jp"), page, UTF8) != text.encode("utf-8"):
-            failures.append(f"{page}: decoding iso2022_jp's text")
-        # What is left out must differ, or the row is stale.
-        for c in sorted(left_out):
-            if recode(c.encode("iso2022_jp"), page, UTF8) == c.encode("utf-8"):
-                failures.append(f"{page}: U+{ord(c):04X} agrees, yet the table lists it")
-    return text.count("\n")
+        for direction in ("decode", "encode"):
+            left_out = characters_of(intended(page, direction))
+            text = "".join(c + "\n" for c in jis if c not in left_out)
+            if direction == "decode" and recode(text.encode("iso2022_jp"), page, UTF8) != \
+                    text.encode("utf-8"):
+                failures.append(f"{page}: decoding iso2022_jp's text")
+            if direction == "encode" and recode(text.encode("utf-8"), UTF8, page) != \
+                    text.encode("iso2022_jp"):
+                failures.append(f"{page}: encoding as iso2022_jp")
+            # What is left out must differ, or the row is stale.
+            for c in sorted(left_out):
+                source, target = ((c.encode("iso2022_jp"), c.encode("utf-8"))
+                                  if direction == "decode" else
+                                  (c.encode("utf-8"), c.encode("iso2022_jp")))
+                ends = (page, UTF8) if direction == "decode" else (UTF8, page)
+                if recode(source, *ends) == target:
+                    failures.append(f"{page}: U+{ord(c):04X} agrees {direction}, yet in the table")
+        kana = bytes(range(0x21, 0x60))
+        expected = kana.decode("ascii").translate(
+            {b: chr(0xFF61 + b - 0x21) for b in range(0x21, 0x60)}).encode("utf-8")
+        if (b"\x1b(I" + kana + b"\x1b(B").decode("iso2022_jp_ext").encode("utf-8") != expected:
+            failures.append("iso2022_jp_ext's katakana are not the ones expected")
+        for form in (b"\x1b(I" + kana + b"\x1b(B", b"\x0e" + kana + b"\x0f"):
+            if recode(form, page, UTF8) != expected:
+                failures.append(f"{page}: decoding katakana after {form[:1]!r}")
+    return len(jis)
 
 
 # The pages Windows converts itself, by Python's names; None where Python has
