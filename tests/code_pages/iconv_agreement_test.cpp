@@ -1,7 +1,8 @@
 // Every page against glibc's iconv, character by character: every Unicode
 // scalar value encoded (the BMP's on the pages Windows converts itself), and
-// every code of the pages' one-, two-, three- and four-byte forms decoded. Where they differ on purpose, the characters
-// are rows of intended_differences.tsv, which docs/encodings.md lists too.
+// every code of the pages' one-, two-, three- and four-byte forms decoded.
+// Where they differ on purpose, the characters are rows of
+// intended_differences.tsv, which docs/encodings.md lists too.
 
 #include <gtest/gtest.h>
 #include <iconv.h>
