@@ -32,8 +32,9 @@ UnicodeDecoding::UnicodeDecoding(unsigned page, bool byte_order_open, bool ctrl_
 
 std::span<char> UnicodeDecoding::Room() { return {raw_.data() + waiting_, raw_.size() - waiting_}; }
 
-// Only whole characters are decoded, so the decoder never holds bytes back
-// and the output's first character begins at the first byte waiting.
+// Only whole characters are decoded, and as whole ones, so the decoder never
+// holds bytes back and the output's first character begins at the first byte
+// waiting: the offsets of the characters after it are counted from there.
 std::size_t UnicodeDecoding::Decode(std::size_t count, bool at_end, char* out) {
   waiting_ += count;
   if (page_ == 0 && !StartText(at_end)) return 0;
@@ -42,7 +43,7 @@ std::size_t UnicodeDecoding::Decode(std::size_t count, bool at_end, char* out) {
   whole = EndAtBlockStartCtrlZ(whole);
   if (strict_) whole = StopBeforeInvalid(whole);
   output_offset_ = waiting_offset_;
-  std::size_t written = decoder_->Decode(text.substr(0, whole), out);
+  std::size_t written = decoder_->DecodeWhole(text.substr(0, whole), out);
   Drop(whole);
   if (at_end && waiting_ == 0) ended_ = true;
   if (ended_) written += decoder_->Finish(out + written);

@@ -1,16 +1,20 @@
-// The own codecs against glibc's iconv, character by character: every
-// Unicode scalar value encoded, and every code of the pages' two-, three-
-// and four-byte forms decoded. Where they differ on purpose, the characters
-// are listed here and in docs/encodings.md.
+// Every page against glibc's iconv, character by character: every Unicode
+// scalar value encoded (the BMP's on the pages Windows converts itself), and
+// every code of the pages' one-, two-, three- and four-byte forms decoded.
+// Where they differ on purpose, the characters are rows of
+// intended_differences.tsv, which docs/encodings.md lists too.
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,12 +86,49 @@ std::string CodePointName(char32_t code_point) {
   return name;
 }
 
-// Every scalar value that either encodes, ours exactly.
-std::vector<std::string> EncodingDifferences(unsigned page, const char* iconv_name) {
+// What a difference is, in the words of the table's reasons: see
+// WriteRows.
+using Kinds = std::map<std::string, std::vector<std::string>>;
+
+bool IsPrivateUse(char32_t c) { return c >= 0xE000 && c <= 0xF8FF; }
+
+std::string EncodingKind(char32_t c, bool exact, const std::optional<std::string>& iconv) {
+  if (!exact) return "glibc writes these characters; Windows' page lacks them (a best fit or ?)";
+  if (iconv) return "Windows and glibc write these characters with different codes";
+  if (c >= 0x80 && c <= 0x9F) {
+    return "Windows writes these C1 controls as the bytes of their numbers, which the page "
+           "leaves undefined; glibc has no code for them";
+  }
+  if (IsPrivateUse(c)) {
+    return "Windows writes these characters of Unicode's private use area at codes the page "
+           "leaves undefined; glibc has no code for them";
+  }
+  return "Windows' page has these characters; glibc's has no code for them";
+}
+
+std::string DecodingKind(std::string_view code, bool valid, const std::string& ours,
+                         const std::optional<std::string>& iconv) {
+  if (!valid) return "glibc reads these codes as characters; Windows' page as none";
+  if (iconv) return "Windows and glibc read these codes as different characters";
+  const char32_t c = platform::DecodeUtf8Character(ours).code_point;
+  if (code.size() == 1 && c == static_cast<unsigned char>(code[0])) {
+    return "Windows reads these bytes, which the page leaves undefined, as the characters of "
+           "their numbers (C1 controls and Latin-1); glibc as none";
+  }
+  if (IsPrivateUse(c)) {
+    return "Windows reads these codes, which the page leaves undefined, as characters of "
+           "Unicode's private use area; glibc as none";
+  }
+  return "Windows' page has characters at these codes; glibc's none";
+}
+
+// Every scalar value up to `last` that either encodes, ours exactly.
+std::vector<std::string> EncodingDifferences(unsigned page, const char* iconv_name,
+                                             char32_t last = 0x10FFFF, Kinds* kinds = nullptr) {
   const CodePageRecoder ours(kUtf8CodePage, page);
   Iconv theirs(iconv_name, "UTF-8");
   std::vector<std::string> differences;
-  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+  for (char32_t c = 0; c <= last; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
     const std::string character = Utf8Of(c);
     const std::optional<std::string> iconv = theirs.Convert(character);
@@ -95,6 +136,7 @@ std::vector<std::string> EncodingDifferences(unsigned page, const char* iconv_na
     if (!exact && !iconv) continue;
     if (!exact || !iconv || *iconv != Recoded(ours, character)) {
       differences.push_back(CodePointName(c));
+      if (kinds != nullptr) (*kinds)[EncodingKind(c, exact, iconv)].push_back(differences.back());
     }
   }
   return differences;
@@ -102,7 +144,8 @@ std::vector<std::string> EncodingDifferences(unsigned page, const char* iconv_na
 
 // Each code iconv or we take for a valid character.
 std::vector<std::string> DecodingDifferences(unsigned page, const char* iconv_name,
-                                             const std::vector<std::string>& codes) {
+                                             const std::vector<std::string>& codes,
+                                             Kinds* kinds = nullptr) {
   const CodePageRecoder ours(page, kUtf8CodePage);
   Iconv theirs("UTF-8", iconv_name);
   std::vector<std::string> differences;
@@ -110,7 +153,12 @@ std::vector<std::string> DecodingDifferences(unsigned page, const char* iconv_na
     const std::optional<std::string> iconv = theirs.Convert(code);
     const bool valid = !ours.FirstInexact(code).has_value();
     if (!valid && !iconv) continue;
-    if (!valid || !iconv || *iconv != Recoded(ours, code)) differences.push_back(Hex(code));
+    const std::string recoded = Recoded(ours, code);
+    if (valid && iconv && *iconv == recoded) continue;
+    differences.push_back(Hex(code));
+    if (kinds != nullptr) {
+      (*kinds)[DecodingKind(code, valid, recoded, iconv)].push_back(differences.back());
+    }
   }
   return differences;
 }
@@ -158,7 +206,61 @@ std::vector<std::string> Iso2022JpCodes() {
   return codes;
 }
 
-std::string Listed(const std::vector<std::string>& items) {
+// Every code of the box from `first` to `last`: each byte between theirs.
+void AddBox(const std::string& first, const std::string& last, std::size_t at, std::string code,
+            std::vector<std::string>& out) {
+  if (at == first.size()) {
+    out.push_back(code);
+    return;
+  }
+  const auto low = std::stoul(first.substr(at, 2), nullptr, 16);
+  const auto high = std::stoul(last.substr(at, 2), nullptr, 16);
+  for (auto byte = low; byte <= high; ++byte) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02lX", byte);
+    AddBox(first, last, at + 2, code + digits, out);
+  }
+}
+
+void AddItems(const std::string& item, std::vector<std::string>& out) {
+  const std::size_t dots = item.find("..");
+  if (dots == std::string::npos) {
+    out.push_back(item);
+  } else if (item.starts_with("U+")) {
+    const auto first = static_cast<char32_t>(std::stoul(item.substr(2, dots - 2), nullptr, 16));
+    const auto last = static_cast<char32_t>(std::stoul(item.substr(dots + 4), nullptr, 16));
+    for (char32_t c = first; c <= last; ++c) out.push_back(CodePointName(c));
+  } else {
+    AddBox(item.substr(0, dots), item.substr(dots + 2), 0, "", out);
+  }
+}
+
+// The items of the table's rows for `page` against iconv, one direction
+// ("both" for a page iconv does not have).
+std::vector<std::string> Intended(unsigned page, const std::string& direction) {
+  std::ifstream table(INTENDED_DIFFERENCES);
+  EXPECT_TRUE(table.good()) << INTENDED_DIFFERENCES;
+  std::vector<std::string> items;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string row_page, reference, row_direction, row_items;
+    std::getline(fields, row_page, '\t');
+    std::getline(fields, reference, '\t');
+    std::getline(fields, row_direction, '\t');
+    std::getline(fields, row_items, '\t');
+    if (row_page != std::to_string(page) || reference != "iconv" || row_direction != direction)
+      continue;
+    std::istringstream words(row_items);
+    for (std::string item; words >> item;) AddItems(item, items);
+  }
+  return items;
+}
+
+// In the order of code points and codes alike, so that the table's rows may
+// come in any order.
+std::string Listed(std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
   std::string list;
   for (const std::string& item : items) list += item + " ";
   return list;
@@ -172,53 +274,174 @@ TEST(IconvAgreementTest, UnicodeFormsAgreeOnEveryCharacter) {
   }
 }
 
-std::string Range(char32_t first, char32_t last, std::initializer_list<char32_t> except = {}) {
-  std::string list;
-  for (char32_t c = first; c <= last; ++c) {
-    if (std::find(except.begin(), except.end(), c) == except.end()) list += CodePointName(c) + " ";
-  }
-  return list;
-}
-
-// Python's GB18030 tables, which the codec is made of, are GB18030-2000's,
-// as Windows' 54936 has been; glibc 2.36 has GB18030-2005's two characters
-// that swapped codes (U+1E3F, U+E7C7) and GB18030-2022's: characters that
-// left the private use area for the ones Unicode gave them since.
-TEST(IconvAgreementTest, Gb18030AgreesButOnTheCharactersLaterEditionsMoved) {
-  EXPECT_EQ(Listed(EncodingDifferences(54936, "GB18030")),
-            "U+1E3F " + Range(0x9FB4, 0x9FBB) + Range(0xE78D, 0xE796) +
-                "U+E7C7 U+E816 U+E817 U+E818 U+E81E U+E826 U+E82B U+E82C U+E831 U+E832 U+E83B "
-                "U+E843 U+E854 U+E855 U+E864 " +
-                Range(0xFE10, 0xFE19) + "U+20087 U+20089 U+200CC U+215D7 U+2298F U+241FE ");
+TEST(IconvAgreementTest, Gb18030AgreesButOnTheTablesRows) {
+  EXPECT_EQ(Listed(EncodingDifferences(54936, "GB18030")), Listed(Intended(54936, "encode")));
   EXPECT_EQ(Listed(DecodingDifferences(54936, "GB18030", Gb18030Codes())),
-            "A6D9 A6DA A6DB A6DC A6DD A6DE A6DF A6EC A6ED A6F3 A8BC FE51 FE52 FE53 FE59 FE61 "
-            "FE66 FE67 FE6C FE6D FE76 FE7E FE90 FE91 FEA0 8135F437 82359037 82359038 82359039 "
-            "82359130 82359131 82359132 82359133 82359134 84318236 84318237 84318238 84318239 "
-            "84318330 84318331 84318332 84318333 84318334 84318335 ");
+            Listed(Intended(54936, "decode")));
 }
 
-// Python's EUC-JP, which the codec is made of, writes yen and overline as
-// backslash and tilde, and has JIS X 0212's tilde for U+FF5E; glibc writes
-// the C1 controls as bytes of their own and drops Unicode's tag characters.
-TEST(IconvAgreementTest, EucJpAgreesButOnControlsAndTildes) {
-  EXPECT_EQ(Listed(EncodingDifferences(51932, "EUC-JP")),
-            Range(0x80, 0x9F, {0x8E, 0x8F}) + "U+00A5 U+203E U+FF5E " + Range(0xE0000, 0xE007F));
-  EXPECT_EQ(Listed(DecodingDifferences(51932, "EUC-JP", EucJpCodes())), "8FA2B7 ");
+TEST(IconvAgreementTest, EucJpAgreesButOnTheTablesRows) {
+  EXPECT_EQ(Listed(EncodingDifferences(51932, "EUC-JP")), Listed(Intended(51932, "encode")));
+  EXPECT_EQ(Listed(DecodingDifferences(51932, "EUC-JP", EucJpCodes())),
+            Listed(Intended(51932, "decode")));
 }
 
-// Windows' ISO-2022-JP has the characters of its 20932 in JIS X 0208's place,
-// which are the standard's but for rows 85 to 94: Windows' own characters, in
-// Unicode's private use area, which iconv takes for none.
-TEST(IconvAgreementTest, Iso2022JpAgreesButOnWindowsOwnCharacters) {
-  std::string windows_own;
-  for (int row = 0x75; row <= 0x7E; ++row) {
-    for (int cell = 0x21; cell <= 0x7E; ++cell) {
-      windows_own +=
-          Hex("\x1B$B" + std::string{static_cast<char>(row), static_cast<char>(cell)} + "\x1B(B") +
-          " ";
+// The table names JIS X 0208's pairs without the escapes around them.
+TEST(IconvAgreementTest, Iso2022JpAgreesButOnTheTablesRows) {
+  std::vector<std::string> pairs;
+  for (const std::string& code : DecodingDifferences(50221, "ISO-2022-JP", Iso2022JpCodes())) {
+    pairs.push_back(code.substr(6, code.size() - 12));
+  }
+  EXPECT_EQ(Listed(pairs), Listed(Intended(50221, "decode")));
+}
+
+// The pages Windows converts itself, by glibc's names; nullptr where glibc
+// has no such page, as the table says.
+struct SystemPage {
+  unsigned page;
+  const char* iconv_name;
+};
+
+void PrintTo(const SystemPage& page, std::ostream* out) { *out << page.page; }
+
+constexpr SystemPage kSystemPages[] = {
+    {437, "CP437"},
+    {708, "ASMO-708"},
+    {720, nullptr},
+    {737, "CP737"},
+    {775, "CP775"},
+    {850, "CP850"},
+    {852, "CP852"},
+    {855, "CP855"},
+    {857, "CP857"},
+    {860, "CP860"},
+    {861, "CP861"},
+    {862, "CP862"},
+    {863, "CP863"},
+    {864, "CP864"},
+    {865, "CP865"},
+    {866, "CP866"},
+    {869, "CP869"},
+    {874, "CP874"},
+    {932, "CP932"},
+    {936, "CP936"},
+    {949, "CP949"},
+    {950, "CP950"},
+    {1250, "CP1250"},
+    {1251, "CP1251"},
+    {1252, "CP1252"},
+    {1253, "CP1253"},
+    {1254, "CP1254"},
+    {1255, "CP1255"},
+    {1256, "CP1256"},
+    {1257, "CP1257"},
+    {1258, "CP1258"},
+    {1361, "JOHAB"},
+    {10000, "MACINTOSH"},
+    {10004, nullptr},
+    {10005, nullptr},
+    {10006, nullptr},
+    {10007, "MAC-CYRILLIC"},
+    {10010, nullptr},
+    {10017, "MACUKRAINIAN"},
+    {10021, nullptr},
+    {10029, "MAC-CENTRALEUROPE"},
+    {10079, "MAC-IS"},
+    {10081, nullptr},
+    {10082, nullptr},
+    {20127, "ANSI_X3.4-1968"},
+    {20866, "KOI8-R"},
+    {20932, "EUC-JP-MS"},
+    {21866, "KOI8-U"},
+    {28591, "ISO-8859-1"},
+    {28592, "ISO-8859-2"},
+    {28593, "ISO-8859-3"},
+    {28594, "ISO-8859-4"},
+    {28595, "ISO-8859-5"},
+    {28596, "ISO-8859-6"},
+    {28597, "ISO-8859-7"},
+    {28598, "ISO-8859-8"},
+    {28599, "ISO-8859-9"},
+    {28603, "ISO-8859-13"},
+    {28605, "ISO-8859-15"},
+};
+
+// Every byte, and on a double-byte page every lead byte with every byte after it.
+std::vector<std::string> SystemPageCodes(unsigned page) {
+  std::vector<std::string> codes;
+  for (unsigned byte = 0; byte < 256; ++byte) codes.push_back({static_cast<char>(byte)});
+  const platform::LeadByteRanges* leads = platform::LeadByteRangesOf(page);
+  std::set<unsigned> lead_bytes;
+  for (std::size_t range = 0; leads != nullptr && range < 3; ++range) {
+    for (unsigned lead = leads->first[range]; lead != 0 && lead <= leads->last[range]; ++lead) {
+      lead_bytes.insert(lead);
     }
   }
-  EXPECT_EQ(Listed(DecodingDifferences(50221, "ISO-2022-JP", Iso2022JpCodes())), windows_own);
+  for (unsigned lead : lead_bytes) {
+    for (unsigned trail = 0x21; trail < 256; ++trail) {
+      codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  return codes;
 }
+
+// Items as the table writes them: runs of code points, and runs of codes
+// that differ only in their last byte.
+std::string Compact(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t j = i;
+    auto next = [&](const std::string& a, const std::string& b) {
+      if (a.starts_with("U+") != b.starts_with("U+") || a.size() != b.size()) return false;
+      if (a.starts_with("U+"))
+        return std::stoul(b.substr(2), nullptr, 16) == std::stoul(a.substr(2), nullptr, 16) + 1;
+      return a.substr(0, a.size() - 2) == b.substr(0, b.size() - 2) &&
+             std::stoul(b.substr(b.size() - 2), nullptr, 16) ==
+                 std::stoul(a.substr(a.size() - 2), nullptr, 16) + 1;
+    };
+    while (j + 1 < items.size() && next(items[j], items[j + 1])) ++j;
+    out += (out.empty() ? "" : " ") + items[i];
+    if (j > i) out += (items[i].starts_with("U+") ? ".." : "..") + items[j];
+    i = j + 1;
+  }
+  return out;
+}
+
+// With TRELVANE_DIFFERENCE_ROWS naming a file, the rows the table would need
+// for what was found are added to it: for a developer writing the table, who
+// then checks each row's reason.
+void WriteRows(unsigned page, const std::string& direction, const Kinds& kinds) {
+  const char* path = std::getenv("TRELVANE_DIFFERENCE_ROWS");
+  if (path == nullptr) return;
+  std::ofstream rows(path, std::ios::app);
+  for (const auto& [kind, items] : kinds) {
+    rows << page << "\ticonv\t" << direction << "\t" << Compact(items) << "\t" << kind << "\n";
+  }
+}
+
+class SystemPageAgreementTest : public testing::TestWithParam<SystemPage> {};
+
+// The pages have no characters past the BMP: a supplementary character is
+// the default character on each, and no character of glibc's pages either.
+TEST_P(SystemPageAgreementTest, AgreesButOnTheTablesRows) {
+  const SystemPage& c = GetParam();
+  if (c.iconv_name == nullptr) {
+    EXPECT_EQ(Listed(Intended(c.page, "both")), "none ") << "the table names no counterpart";
+    return;
+  }
+  ASSERT_TRUE(Iconv(c.iconv_name, "UTF-8").Opened()) << c.iconv_name;
+  Kinds writing, reading;
+  EXPECT_EQ(Listed(EncodingDifferences(c.page, c.iconv_name, 0xFFFF, &writing)),
+            Listed(Intended(c.page, "encode")));
+  EXPECT_EQ(Listed(DecodingDifferences(c.page, c.iconv_name, SystemPageCodes(c.page), &reading)),
+            Listed(Intended(c.page, "decode")));
+  WriteRows(c.page, "encode", writing);
+  WriteRows(c.page, "decode", reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SystemPageAgreementTest, testing::ValuesIn(kSystemPages),
+                         [](const auto& param_info) {
+                           return std::to_string(param_info.param.page);
+                         });
 
 }  // namespace

@@ -68,9 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "2\x0F"
                  "c\xB3",
                  "a\u3042\u30A2\uFF71b\uFF72c\uFF73"},
-        Decoding{"Iso2022JpRomanIsAsciiAsOnWindows", 50222, "\x1B(J\\~\x1B$(D$\"", "\\~\u3042"},
+        Decoding{"Iso2022JpRomanIsAsciiAsOnWindows", 50222, "\x1B(J\\~\x1B$@$\"", "\\~\u3042"},
+        Decoding{"Iso2022JpJisX0212IsNoSetOfThePage", 50220, "\x1B$(D\x30\x21\x1B(Bz",
+                 "\uFFFD\uFFFD\uFFFDz"},
+        Decoding{"Iso2022JpUnknownSetReadAsNoOther", 50221, "a\x1B$(O!!\n!\x1B$B0!",
+                 "a\uFFFD\uFFFD\uFFFD\n\uFFFD\u4E9C"},
+        Decoding{"Iso2022JpUnknownSwitchOfAnotherSetKeepsTheSet", 50222, "\x1B$B0!\x1B)I0!",
+                 "\u4E9C\uFFFD\u4E9C"},
+        Decoding{"Iso2022JpEscapeSequenceCutShortByTheEnd", 50220, "a\x1B$(", "a\uFFFD"},
         Decoding{"Iso2022JpControlsInKanjiMode", 50221, "\x1B$B$\"\t$\"", "\u3042\t\u3042"},
-        Decoding{"Iso2022JpLoneEscapeAndCutPair", 50220, "\x1B$x\x1B$B$", "\x1B$x\uFFFD"},
+        Decoding{"Iso2022JpLoneEscapeAndCutPair", 50220, "\x1Bx\x1B$B$", "\uFFFDx\uFFFD"},
         Decoding{"Utf16LePairAndLoneSurrogates", 1200, "A\0\x3D\xD8\x00\xDE\x00\xDC\x00\xD8"s,
                  "A\U0001F600\uFFFD\uFFFD"},
         Decoding{"Utf16BeOddByte", 1201, "\0A\xD8\x3D\xDE\x00z"s, "A\U0001F600\uFFFD"},
@@ -107,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x1B$B$\"\x0E"
                  "1\x0F\x1B(B"},
         Encoding{"Iso2022JpUnmapped", 50220, "\u0E01", "?"},
+        Encoding{"Iso2022JpEscapeInTextIsNoSwitch", 50221,
+                 "\u3042\x1B$B\x0E"
+                 "1\x0F",
+                 "\x1B$B$\"\x1B(B?$B?1?"},
         Encoding{"Gb18030", 54936, "\u20AC\u0080\U0001F600",
                  "\xA2\xE3\x81\x30\x81\x30\x94\x39\xFC\x36"},
         Encoding{"EucJp", 51932, "\u02D8\uFF71\u3042\u2603", "\x8F\xA2\xAF\x8E\xB1\xA4\xA2?"},
@@ -187,7 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
                     CutText{"Utf8ToIso2022Jp", kUtf8CodePage, 50222,
                             "a\u3042\uFF71\u3044b\uFF72\U0001F600"},
                     CutText{"WindowsPageToIso2022Jp", 1251, 50220, "\xC0\xE1z\xC2"},
-                    CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"}),
+                    CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"},
+                    CutText{"Utf8RunOfSequencesEachEndedByAscii", kUtf8CodePage, 1200,
+                            "\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\xEA"
+                            "a\n"},
+                    CutText{"Utf8RunOfFirstBytesToWindowsPage", kUtf8CodePage, 1252,
+                            "a\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xE9"
+                            "b\xE9"
+                            "c\xE9"
+                            "d\xC3\xA9\xF0\x9F\x98"},
+                    CutText{"Utf8RunOfFirstBytesToUtf8", kUtf8CodePage, kUtf8CodePage,
+                            "\xE9"
+                            "b\xE9"
+                            "c\xE9"
+                            "d\xE9"
+                            "e\xE9"
+                            "f\xE9"
+                            "g\xE9"
+                            "h\xF4\x8F"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Whatever FirstInexact calls exact comes back as itself, and whatever it
@@ -239,6 +274,27 @@ TEST(OwnCodecsTest, InexactSourceCharactersAreFoundWhereTheyAre) {
   EXPECT_EQ(lead->offset, 1u);
   EXPECT_EQ(lead->code_point, platform::kNotACharacter);
   EXPECT_FALSE(CodePageRecoder(932, 54936).FirstInexact("a\x82\xA0").has_value());
+}
+
+// What --strict stops at: an escape sequence the page does not define, and
+// the text of the set it switches on; ESC, SO and SI in text bound for the
+// page, which would be read back as switches.
+TEST(OwnCodecsTest, SwitchesThePageLacksAreInexact) {
+  const struct {
+    unsigned from, to;
+    std::string text;
+    std::size_t offset, length;
+  } cases[] = {
+      {50220, kUtf8CodePage, "a\x1B$(D0!", 1, 4}, {50222, kUtf8CodePage, "a\x1B$(O", 1, 4},
+      {50221, kUtf8CodePage, "a\x1Bq", 1, 1},     {kUtf8CodePage, 50221, "a\x1B$B", 1, 1},
+      {kUtf8CodePage, 50222, "a\x0E", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const auto found = CodePageRecoder(c.from, c.to).FirstInexact(c.text);
+    ASSERT_TRUE(found.has_value()) << testing::PrintToString(c.text);
+    EXPECT_EQ(found->offset, c.offset) << testing::PrintToString(c.text);
+    EXPECT_EQ(found->length, c.length) << testing::PrintToString(c.text);
+  }
 }
 
 // The state carries over: a set switched on in one call stays on in the next.

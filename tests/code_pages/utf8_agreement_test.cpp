@@ -79,19 +79,29 @@ TEST(Utf8AgreementTest, EncodesRandomTextsWithSurrogates) {
   }
 }
 
+std::string Recoded(const platform::CodePageRecoder& recoder, std::string_view text) {
+  std::string out(text.size() * platform::CodePageRecoder::kMaxBytesPerByte, '\0');
+  out.resize(recoder.Recode(text, out.data()));
+  return out;
+}
+
 // Cut short anywhere, the whole characters before the cut recode alone as
-// they do in the whole text.
+// they do in the whole text. Windows makes one U+FFFD of a sequence the end
+// cuts short together with the bytes after it, which the recoder does not
+// (a piece cannot know it is the last): three bytes of ASCII after the text
+// keep that rule out of Windows' whole.
 TEST(Utf8AgreementTest, CutAtWholeCharactersRecodesAsTheWhole) {
   std::mt19937 random(1252);
   for (unsigned to : {1252u, kUtf8CodePage}) {
+    const platform::CodePageRecoder recoder(kUtf8CodePage, to);
     for (int round = 0; round < 300; ++round) {
       const std::string text = RandomUtf8(random, 12);
-      const std::string whole = WindowsRecode(kUtf8CodePage, to, text);
+      const std::string whole = WindowsRecode(kUtf8CodePage, to, text + "...");
       for (std::size_t end = 0; end <= text.size(); ++end) {
         const std::size_t cut =
             platform::WholeUtf8Characters(std::string_view(text).substr(0, end));
-        const std::string parts = WindowsRecode(kUtf8CodePage, to, text.substr(0, cut)) +
-                                  WindowsRecode(kUtf8CodePage, to, text.substr(cut));
+        const std::string parts =
+            Recoded(recoder, text.substr(0, cut)) + Recoded(recoder, text.substr(cut) + "...");
         ASSERT_EQ(parts, whole) << testing::PrintToString(text) << " cut at " << cut;
       }
     }

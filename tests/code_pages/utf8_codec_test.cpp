@@ -42,6 +42,18 @@ const DecodeCase kDecodeCases[] = {
     {"CutShortByTheEndAfterItsContinuationBytes", "\xF0\x9F\x98", u"\uFFFD"},
 };
 
+// A piece of a text: no byte that cannot continue a sequence belongs to it,
+// the text's last bytes included.
+TEST(Utf8PieceDecodeTest, KeepsTheBytesAfterASequenceCutShort) {
+  EXPECT_EQ(platform::Utf8PieceToUtf16("a\xF0"
+                                       "bc"),
+            u"a\uFFFDbc");
+  EXPECT_EQ(platform::Utf8PieceToUtf16("\xEA"
+                                       "a\xEA"
+                                       "a\xE0\x80"),
+            u"\uFFFDa\uFFFDa\uFFFD");
+}
+
 class DecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesWindowsUnits) {

@@ -22,11 +22,24 @@ const CutCase kCutCases[] = {
     {"FirstByteFollowedByOthers",
      "ab\xE0"
      "c",
-     2},
-    {"FirstByteAnnouncingPastAnEarlierCut", "ab\xE9x\xE9", 2},
+     4},
+    {"FirstByteEndedBeforeAnotherCutShort", "ab\xE9x\xE9", 4},
+    {"SecondByteThatCannotFollow", "ab\xE0\x80", 4},
+    {"RunOfFirstBytesEachEndedByTheNext", std::string(20, '\xF0'), 19},
     {"BytesNoSequenceStartsWith", "a\xC0\xF5\xFF\x80", 5},
-    {"FourByteSequenceThreeBack", "abc\xF0xy", 3},
-    {"LeavesOutNoMoreThanTheMost", std::string(20, '\xF0'), 20 - platform::kMostUtf8LeftOut},
+    {"FourByteSequenceThreeBack", "abc\xF0\x9F", 3},
+    {"FourByteSequenceEndedThreeBack", "abc\xF0xy", 6},
+    {"LeavesOutNoMoreThanTheMost", "ab\xF4\x8F\xBF", 2},
+    {"RunOfFirstBytesAndAscii",
+     "\xEA"
+     "a\xEA"
+     "a\xEA"
+     "a\xEA"
+     "a\xEA"
+     "a\xEA"
+     "a\xEA"
+     "a\xEA",
+     14},
 };
 
 class WholeUtf8CharactersTest : public testing::TestWithParam<CutCase> {};

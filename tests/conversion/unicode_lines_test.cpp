@@ -192,6 +192,27 @@ TEST(UnicodeSource, CharactersCutByEveryBoundaryComeOutWhole) {
   }
 }
 
+// Two high surrogates alone, each the end of a read in turn, then a line
+// whose Ctrl+Z leaves out one character: the Ctrl+Z is found at its own
+// offset, wherever the reads end.
+TEST(UnicodeSource, LoneSurrogatesAgainstEveryBoundaryKeepTheOffsets) {
+  for (unsigned page : {kUtf16LeCodePage, kUtf16BeCodePage}) {
+    for (std::size_t shift = 0; shift < 3 * kTextBlockSize / 2; ++shift) {
+      std::u32string text(shift, U'x');
+      text += {0xD800, 0xD800};
+      text +=
+          U"\n\x1A"
+          "b";
+      const Stages stages{.from = page, .buffer_size = kTextBlockSize, .held = shift % 7};
+      const Converted converted = Convert(Encode(text, page), stages);
+      const Reference reference = ReferenceLines(text, page, 0);
+      ASSERT_EQ(converted.bytes, reference.result) << "page " << page << ", shift " << shift;
+      ASSERT_EQ(converted.dropped.ctrl_z_offset, reference.ctrl_z_offset)
+          << "page " << page << ", shift " << shift;
+    }
+  }
+}
+
 // The source's mark is dropped when it is the page read's; a name that
 // leaves the byte order open reads it from the mark, else little-endian.
 TEST(UnicodeSource, ByteOrderMarks) {

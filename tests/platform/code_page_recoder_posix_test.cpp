@@ -51,10 +51,10 @@ const RecodeCase kRecodeCases[] = {
      "\xE2\x82"
      "ab",
      "?ab"},
-    {"CutShortAtTheEndTakesTheRest", kUtf8CodePage, 1252,
+    {"CutShortAtTheEndKeepsTheBytesAfterIt", kUtf8CodePage, 1252,
      "x\xF0"
      "ab",
-     "x?"},
+     "x?ab"},
     {"ValidReplacementCharacter", kUtf8CodePage, 1252, "\xEF\xBF\xBD", "?"},
     {"SamePageKeepsEveryByte", 1252, 1252, "\x80\x81\xFF", "\x80\x81\xFF"},
 };
@@ -95,7 +95,7 @@ const InexactCase kInexactCases[] = {
     {"CutShortAtTheEnd", kUtf8CodePage, 1252,
      "abc\xF0\x9F"
      "d",
-     InexactCharacter{3, 3, kNotACharacter}},
+     InexactCharacter{3, 2, kNotACharacter}},
     {"ReplacementCharacterIsNoCharacterOf1252", kUtf8CodePage, 1252, "\xEF\xBF\xBD",
      InexactCharacter{0, 3, 0xFFFD}},
     {"EverythingArrivesInUtf8", kUtf8CodePage, kUtf8CodePage, "\xF0\x9F\x98\x80\xC4\x80",

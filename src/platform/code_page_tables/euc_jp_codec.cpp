@@ -60,7 +60,7 @@ class EucJp : public OwnCodecBase<EucJp> {
   }
 
   bool AsciiIsItself(char, unsigned char) const { return true; }
-  bool AsciiEncodesAsItself(const ShiftState&) const { return true; }
+  bool AsciiEncodesAsItself(char, const ShiftState&) const { return true; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {
     const std::uint32_t code = code_point < 0x10000 ? (*codes_)[code_point] : kNoCode;

@@ -110,7 +110,7 @@ class Gb18030 : public OwnCodecBase<Gb18030> {
   }
 
   bool AsciiIsItself(char, unsigned char) const { return true; }
-  bool AsciiEncodesAsItself(const ShiftState&) const { return true; }
+  bool AsciiEncodesAsItself(char, const ShiftState&) const { return true; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {
     const std::uint32_t code =

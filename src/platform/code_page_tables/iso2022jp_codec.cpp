@@ -3,7 +3,10 @@
 // and SI), with the characters of Windows' 20932 (read off Wine) in JIS X
 // 0208's place. The three decode alike; they differ in how they write
 // half-width katakana: 50220 as their full-width forms, 50221 after ESC ( I,
-// 50222 between SO and SI.
+// 50222 between SO and SI. An escape sequence they do not define, JIS X
+// 0212's among them, is invalid, and so is the text in the set it would
+// switch on: never read as characters of another set. ESC, SO and SI are
+// the page's switches and no characters of its text.
 
 #include <array>
 #include <cstring>
@@ -16,7 +19,9 @@
 namespace platform {
 namespace {
 
-enum Mode : unsigned char { kAscii = 0, kJisX0208 = 1, kKana = 2, kShiftedKana = 3 };
+// kUnknown: a set the page does not have, switched on by an escape sequence
+// the decoder does not know.
+enum Mode : unsigned char { kAscii = 0, kJisX0208 = 1, kKana = 2, kShiftedKana = 3, kUnknown = 4 };
 
 constexpr char kEscape = '\x1B';
 constexpr char kShiftOut = '\x0E';
@@ -29,16 +34,45 @@ constexpr unsigned char WithMode(unsigned char mode, Mode current) {
 }
 
 // The escape sequences Windows' decoder takes and what each switches on:
-// JIS-Roman and the Swedish set as ASCII, and JIS X 0212's as JIS X 0208,
-// as Windows does. ESC & @ only announces the next and switches nothing.
+// JIS-Roman and the Swedish set as ASCII. ESC & @ only announces the next
+// and switches nothing. Windows reads JIS X 0212's as JIS X 0208's, and so
+// its characters as others; here it is a sequence the page does not define.
 struct EscapeSequence {
   std::string_view bytes;
   int mode;  // -1: none
 };
 constexpr EscapeSequence kEscapeSequences[] = {
-    {"\x1B(B", kAscii},    {"\x1B(J", kAscii},    {"\x1B(H", kAscii},     {"\x1B(I", kKana},
-    {"\x1B$@", kJisX0208}, {"\x1B$B", kJisX0208}, {"\x1B$(D", kJisX0208}, {"\x1B&@", -1},
+    {"\x1B(B", kAscii},    {"\x1B(J", kAscii},    {"\x1B(H", kAscii}, {"\x1B(I", kKana},
+    {"\x1B$@", kJisX0208}, {"\x1B$B", kJisX0208}, {"\x1B&@", -1},
 };
+
+// An escape sequence's form: ESC, intermediate bytes and a final byte. At
+// most this many intermediate bytes are taken, so that a cut sequence waits
+// for no more than a few bytes.
+constexpr std::size_t kMostIntermediates = 3;
+bool IsIntermediate(char byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool IsFinal(char byte) { return byte >= 0x30 && byte <= 0x7E; }
+
+// The bytes of the escape sequence `text` begins with, its final byte
+// included where there is one; `cut` where the text ends before it does.
+struct EscapeForm {
+  std::size_t length;
+  bool cut;
+};
+
+EscapeForm EscapeFormAt(std::string_view text) {
+  std::size_t at = 1;
+  while (at < text.size() && at <= kMostIntermediates && IsIntermediate(text[at])) ++at;
+  if (at == text.size()) return {at, at <= kMostIntermediates};
+  return {IsFinal(text[at]) && at > 1 ? at + 1 : at, false};
+}
+
+// An unknown sequence that designates the set the text is read in: ESC ( F,
+// ESC $ F and ESC $ ( F. Others switch nothing the page reads.
+bool SwitchesTheTextsSet(std::string_view sequence) {
+  return sequence.size() > 2 && (sequence[1] == '(' || (sequence[1] == '$' && sequence[2] != ')' &&
+                                                        sequence[2] != '*' && sequence[2] != '+'));
+}
 
 bool IsJisByte(unsigned char byte) { return byte >= 0x21 && byte <= 0x7E; }
 
@@ -83,12 +117,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
 
   // An escape sequence or a JIS X 0208 character the end cuts short.
   bool IsCut(std::string_view rest, unsigned char mode) const {
-    if (rest[0] == kEscape) {
-      for (const EscapeSequence& sequence : kEscapeSequences) {
-        if (rest.size() < sequence.bytes.size() && sequence.bytes.starts_with(rest)) return true;
-      }
-      return false;
-    }
+    if (rest[0] == kEscape) return EscapeFormAt(rest).cut;
     return rest.size() == 1 && CurrentOf(mode) == kJisX0208 &&
            IsJisByte(static_cast<unsigned char>(rest[0]));
   }
@@ -96,10 +125,12 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   bool AsciiIsItself(char byte, unsigned char mode) const {
     return CurrentOf(mode) == kAscii && byte != kEscape && byte != kShiftOut && byte != kShiftIn;
   }
-  bool AsciiEncodesAsItself(const ShiftState& state) const { return state.target == kAscii; }
+  bool AsciiEncodesAsItself(char byte, const ShiftState& state) const {
+    return state.target == kAscii && !IsSwitch(static_cast<unsigned char>(byte));
+  }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState& state, char* out) const {
-    std::uint16_t code = CodeOf(code_point);
+    std::uint16_t code = IsSwitch(code_point) ? jis_.default_code : CodeOf(code_point);
     if (code >> 8 == 0x8E && page_ == 50220) code = CodeOf(FullWidthKana()[(code & 0xFF) - 0xA1]);
     char* const start = out;
     if (code >> 8 == 0x8E) {
@@ -120,7 +151,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   // is no half-width katakana, which come back full-width. SO and SI, written
   // as themselves, come back as shifts.
   bool Exact(char32_t code_point) const {
-    if (code_point == 0x0E || code_point == 0x0F) return false;  // read back as shifts
+    if (IsSwitch(code_point)) return false;
     const std::uint16_t code = CodeOf(code_point);
     if (code == jis_.default_code && code_point != jis_.default_code) return false;
     if (code >= 0x80 && code <= 0xFF) return false;  // written as the default character
@@ -139,6 +170,14 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
     return code > 0xFF && (code & 0xFF) < 0x80 ? jis_.default_code : code;
   }
 
+  // Written as themselves, they would be read back as switches: the page
+  // has no room for them in its text.
+  static bool IsSwitch(char32_t code_point) {
+    return code_point == 0x1B || code_point == 0x0E || code_point == 0x0F;
+  }
+
+  // ESC (B and ESC $B first, as they are most of the switches. An escape
+  // sequence cut short by the end of the text is invalid, all its bytes.
   OwnCharacter DecodeEscape(std::string_view text, unsigned char& mode) const {
     if (text.size() >= 3 && text[1] == '$' && (text[2] == 'B' || text[2] == '@')) {
       mode = WithMode(mode, kJisX0208);
@@ -153,7 +192,9 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
       if (sequence.mode >= 0) mode = WithMode(mode, static_cast<Mode>(sequence.mode));
       return {kNoCharacter, sequence.bytes.size(), true};
     }
-    return {0x1B, 1, true};  // an escape that begins no sequence is the control character
+    const std::size_t length = EscapeFormAt(text).length;
+    if (SwitchesTheTextsSet(text.substr(0, length))) mode = WithMode(mode, kUnknown);
+    return {kReplacement, length, false};
   }
 
   // Control characters and space are themselves in every set, as the lines
@@ -161,6 +202,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   OwnCharacter DecodeInSet(std::string_view text, Mode current) const {
     const auto first = static_cast<unsigned char>(text[0]);
     if (current == kAscii || !IsJisByte(first)) return {first, 1, true};
+    if (current == kUnknown) return {kReplacement, 1, false};
     if (current != kJisX0208) {
       if (first > 0x5F) return {kReplacement, 1, false};
       return {static_cast<char32_t>(0xFF61 + first - 0x21), 1, true};
@@ -213,8 +255,8 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
   }
 
   // From the last switch on, where the set is known, or from the start where
-  // there is none. Only after SI, ESC & @ or an escape that begins no
-  // sequence is the set the one before, found from the start.
+  // there is none. Only after SI, ESC & @ or an escape sequence that switches
+  // nothing is the set the one before, found from the start.
   std::size_t WholeCharacters(std::string_view bytes, unsigned char mode) const override {
     const std::size_t last = bytes.find_last_of(std::string_view("\x1B\x0E\x0F", 3));
     std::size_t from = 0;

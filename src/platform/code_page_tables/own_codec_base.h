@@ -60,7 +60,7 @@ inline std::size_t CopyUtf8Form(const Utf8Form& form, char* out) {
 //   bool IsCut(std::string_view rest, unsigned char mode) const;
 //   bool AsciiIsItself(char byte, unsigned char mode) const;  // a byte below 0x80 is itself
 //   std::size_t EncodeOne(char32_t code_point, ShiftState& state, char* out) const;
-//   bool AsciiEncodesAsItself(const ShiftState& state) const;
+//   bool AsciiEncodesAsItself(char byte, const ShiftState& state) const;
 //   bool Exact(char32_t code_point) const;
 //   std::size_t Finish(ShiftState& state, char* out) const;
 template <typename Codec>
@@ -98,7 +98,8 @@ class OwnCodecBase : public OwnCodec {
   std::size_t EncodeFromUtf8(std::string_view utf8, char* out, ShiftState& state) const override {
     char* const start = out;
     for (std::size_t offset = 0; offset < utf8.size();) {
-      if (static_cast<unsigned char>(utf8[offset]) < 0x80 && Self().AsciiEncodesAsItself(state)) {
+      if (static_cast<unsigned char>(utf8[offset]) < 0x80 &&
+          Self().AsciiEncodesAsItself(utf8[offset], state)) {
         *out++ = utf8[offset++];
         continue;
       }

@@ -102,7 +102,7 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
   }
 
   bool AsciiIsItself(char, unsigned char) const { return false; }
-  bool AsciiEncodesAsItself(const ShiftState&) const { return false; }
+  bool AsciiEncodesAsItself(char, const ShiftState&) const { return false; }
 
   std::size_t EncodeOne(char32_t code_point, ShiftState&, char* out) const {
     if (Width == 4 || code_point < 0x10000) {

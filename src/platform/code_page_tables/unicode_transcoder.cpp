@@ -54,6 +54,11 @@ std::size_t UnicodeToUtf8::Decode(std::string_view piece, char* out) {
       [&](std::string_view bytes, char* into) { return codec_.DecodeToUtf8(bytes, into, mode); });
 }
 
+std::size_t UnicodeToUtf8::DecodeWhole(std::string_view whole, char* out) const {
+  unsigned char mode = 0;
+  return codec_.DecodeToUtf8(whole, out, mode);
+}
+
 std::size_t UnicodeToUtf8::Finish(char* out) {
   unsigned char mode = 0;
   const std::size_t written = codec_.DecodeToUtf8({waiting_, waiting_count_}, out, mode);

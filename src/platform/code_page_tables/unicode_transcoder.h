@@ -23,6 +23,10 @@ class UnicodeToUtf8 {
   // Decodes the next piece of the text into `out`, which has room for
   // MaxOutput(piece.size()) bytes; returns how many bytes it wrote.
   std::size_t Decode(std::string_view piece, char* out);
+  // Decodes `whole`, bytes that WholeCharacters of the page calls whole
+  // characters, when nothing waits: none of them waits either, not even a
+  // high surrogate at their end, which the bytes after it showed to be alone.
+  std::size_t DecodeWhole(std::string_view whole, char* out) const;
   // The text has ended: what still waits becomes U+FFFD.
   std::size_t Finish(char* out);
 

@@ -12,13 +12,14 @@ unsigned char ByteAt(std::string_view text, std::size_t index) {
   return static_cast<unsigned char>(text[index]);
 }
 
-// A sequence whose bytes are all there: its continuation bytes until one
-// fails. The second byte already tells an overlong form, a surrogate or a code
-// point past U+10FFFF; the decoder stops there, taking that byte along.
+// A sequence's continuation bytes until one fails or the text ends. The
+// second byte already tells an overlong form, a surrogate or a code point
+// past U+10FFFF; the decoder stops there, taking that byte along.
 Utf8Character DecodeSequence(std::string_view text, std::size_t length) {
   const unsigned char first = ByteAt(text, 0);
   char32_t code_point = first & (0x7Fu >> length);
   for (std::size_t index = 1; index < length; ++index) {
+    if (index == text.size()) return {kNotACharacter, index};
     const unsigned char byte = ByteAt(text, index);
     if (!IsUtf8ContinuationByte(byte)) return {kNotACharacter, index};
     if (index == 1 && !Utf8SecondByteFits(first, byte)) return {kNotACharacter, 2};
@@ -27,7 +28,10 @@ Utf8Character DecodeSequence(std::string_view text, std::size_t length) {
   return {code_point, length};
 }
 
+}  // namespace
+
 void AppendUtf16(char32_t code_point, std::u16string& out) {
+  if (code_point == kNotACharacter) code_point = kReplacementCharacter;
   if (code_point < 0x10000) {
     out.push_back(static_cast<char16_t>(code_point));
     return;
@@ -35,6 +39,8 @@ void AppendUtf16(char32_t code_point, std::u16string& out) {
   out.push_back(static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10)));
   out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
 }
+
+namespace {
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -56,7 +62,6 @@ Utf8Character DecodeUtf8Character(std::string_view text) {
   if (first < 0x80) return {first, 1};
   const std::size_t length = Utf8SequenceLength(first);
   if (length == 0) return {kNotACharacter, 1};
-  if (text.size() < length) return {kNotACharacter, text.size()};
   return DecodeSequence(text, length);
 }
 
@@ -74,12 +79,24 @@ std::size_t EncodeUtf8(char32_t code_point, char* out) {
   return length;
 }
 
+// Windows' rule at the end: a sequence the end cuts short takes the rest.
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out;
   for (std::size_t offset = 0; offset < text.size();) {
+    const std::string_view rest = text.substr(offset);
+    const Utf8Character character = DecodeUtf8Character(rest);
+    AppendUtf16(character.code_point, out);
+    const bool cut_short = rest.size() < Utf8SequenceLength(ByteAt(rest, 0));
+    offset += cut_short ? rest.size() : character.length;
+  }
+  return out;
+}
+
+std::u16string Utf8PieceToUtf16(std::string_view text) {
+  std::u16string out;
+  for (std::size_t offset = 0; offset < text.size();) {
     const Utf8Character character = DecodeUtf8Character(text.substr(offset));
-    const bool valid = character.code_point != kNotACharacter;
-    AppendUtf16(valid ? character.code_point : kReplacementCharacter, out);
+    AppendUtf16(character.code_point, out);
     offset += character.length;
   }
   return out;

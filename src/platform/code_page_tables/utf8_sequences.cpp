@@ -15,6 +15,18 @@ std::size_t AnnouncedLength(unsigned char first) {
   return std::max<std::size_t>(Utf8SequenceLength(first), 1);
 }
 
+// Whether the bytes after the first one of `sequence`, fewer than it
+// announces, all continue it.
+bool FitsSoFar(std::string_view sequence) {
+  for (std::size_t k = 1; k < sequence.size(); ++k) {
+    const unsigned char next = ByteAt(sequence, k);
+    if (k == 1 ? !Utf8SecondByteFits(ByteAt(sequence, 0), next) : !IsUtf8ContinuationByte(next)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
@@ -33,15 +45,16 @@ bool IsValidUtf8(std::string_view bytes, bool may_be_cut) {
   return true;
 }
 
-// A first byte more than three bytes before the cut announces no byte past it.
+// Only a first byte among the last three can begin a sequence still short of
+// its bytes, and only if every byte after it continues it.
 std::size_t WholeUtf8Characters(std::string_view bytes) {
   const std::size_t size = bytes.size();
-  const std::size_t lowest = size > kMostUtf8LeftOut ? size - kMostUtf8LeftOut : 0;
-  std::size_t cut = size;
-  for (std::size_t at = size; at-- > lowest && at + 3 >= cut;) {
-    if (at + AnnouncedLength(ByteAt(bytes, at)) > cut) cut = at;
+  for (std::size_t at = size > kMostUtf8LeftOut ? size - kMostUtf8LeftOut : 0; at < size; ++at) {
+    const std::size_t length = Utf8SequenceLength(ByteAt(bytes, at));
+    if (length < 2 || at + length <= size) continue;
+    if (FitsSoFar(bytes.substr(at))) return at;
   }
-  return cut;
+  return size;
 }
 
 std::size_t FirstUtf8SequenceLength(std::string_view bytes) {

@@ -44,15 +44,13 @@ constexpr bool Utf8SecondByteFits(unsigned char first, unsigned char second) {
 bool IsValidUtf8(std::string_view bytes, bool may_be_cut);
 
 // How many of `bytes` (which begin at a character) decode alone as they do
-// followed by any bytes: all but a last sequence still short of the bytes its
-// first byte announces. Windows' decoder (as Wine 8.0 has it) makes one U+FFFD
-// of such a sequence together with all the bytes after it, whatever they are:
-// "\xE0A" at the end of the text is one U+FFFD, but U+FFFD and "A" when more
-// follows. So a cut leaves out every first byte among the three before it that
-// announces bytes past it, and so on back; never more than kMostUtf8LeftOut
-// bytes, where text of many such bytes may then decode otherwise in parts.
+// followed by any bytes: all but a last sequence whose bytes after its first
+// are all continuation bytes that fit it, still short of those its first
+// byte announces. A sequence that a byte after it already ends is whole,
+// however short (see DecodeUtf8Character). So never more than
+// kMostUtf8LeftOut bytes are left out.
 std::size_t WholeUtf8Characters(std::string_view bytes);
-inline constexpr std::size_t kMostUtf8LeftOut = 12;
+inline constexpr std::size_t kMostUtf8LeftOut = 3;
 
 // The bytes of the first sequence of `bytes`: its first byte and as many of
 // the continuation bytes it announces as follow it. Text that ends in a

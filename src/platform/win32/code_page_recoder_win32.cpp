@@ -3,6 +3,7 @@
 
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_recoder_own.h"
+#include "platform/code_page_tables/utf8_codec.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -26,6 +27,16 @@ int ToWide(unsigned page, DWORD flags, std::string_view bytes, wchar_t* wide) {
 
 int FromWide(unsigned page, const wchar_t* wide, int units, char* out, std::size_t room) {
   return WideCharToMultiByte(page, 0, wide, units, out, static_cast<int>(room), nullptr, nullptr);
+}
+
+// Windows makes one U+FFFD of a sequence that the end of the bytes it is
+// given cuts short together with all the bytes after it, so that a piece
+// would decode otherwise than the whole text: UTF-8 is decoded by the
+// recoder's own decoder, which agrees with Windows' but for that.
+int Utf8ToWide(std::string_view bytes, wchar_t* wide) {
+  const std::u16string units = Utf8PieceToUtf16(bytes);
+  std::copy(units.begin(), units.end(), wide);
+  return static_cast<int>(units.size());
 }
 
 // UTF-8 and the double-byte pages have bytes that are no character.
@@ -134,7 +145,8 @@ std::size_t CodePageRecoder::SystemRecode(std::string_view text, char* out) cons
   std::size_t written = 0;
   while (!text.empty()) {
     std::string_view piece = NextPiece(*this, text);
-    int units = ToWide(from_page_, 0, piece, wide.data());
+    int units = from_page_ == kUtf8CodePage ? Utf8ToWide(piece, wide.data())
+                                            : ToWide(from_page_, 0, piece, wide.data());
     written += static_cast<std::size_t>(
         FromWide(to_page_, wide.data(), units, out + written, kMaxBytesPerByte * piece.size()));
     text.remove_prefix(piece.size());
