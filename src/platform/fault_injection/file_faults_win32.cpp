@@ -139,6 +139,8 @@ constexpr SystemCalls kCountingCalls = {
 void UseCountingCalls() { UseCalls(kCountingCalls); }
 
 // Windows has no signals: an interrupted program is one ended outright.
-void Interrupt(int signal_number) { TerminateProcess(GetCurrentProcess(), 128 + signal_number); }
+void Interrupt(int signal_number) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(128 + signal_number));
+}
 
 }  // namespace platform::fault_injection
