@@ -5,7 +5,9 @@
 # JOBS is the number of files converted at once (-j). The program runs as
 # EMULATOR... PROGRAM (Wine for the Windows build), in
 # FOLDER, with relative names, as a Windows program under Wine takes no
-# Linux path apart.
+# Linux path apart. Under Wine, PROGRAM is run_and_wait and the program it
+# runs, and RUN_MARK, in the environment, tells the program's own Linux
+# process.
 set -euo pipefail
 folder=$1 case=$2 jobs=$3
 shift 3
@@ -14,6 +16,23 @@ run=("$@" -j "$jobs")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_bytes() { [ "$(od -An -c "$1")" = "$(printf "$2" | od -An -c)" ] || fail "$1 holds [$(cat "$1")]"; }
 expect_entries() { [ "$(ls -A | tr '\n' ' ')" = "$1" ] || fail "folder holds [$(ls -A | tr '\n' ' ')], not [$1]"; }
+
+# The Linux process that is the program itself: the one started, or under
+# Wine the one that carries RUN_MARK, runs the program and is not
+# run_and_wait.
+program_pid() {
+  [ -n "${RUN_MARK:-}" ] || { echo "$1"; return; }
+  for _ in $(seq 300); do
+    for process in /proc/[0-9]*; do
+      { tr '\0' '\n' < "$process/environ" | grep -qxF "RUN_MARK=$RUN_MARK" &&
+        tr '\0' ' ' < "$process/cmdline" | grep -v run_and_wait | grep -q trelvane-convert &&
+        echo "${process#/proc/}" && return; } 2>/dev/null
+    done
+    kill -0 "$1" 2>/dev/null || fail "the program ended before it could be found"
+    sleep 0.1
+  done
+  fail "the program's process never appeared"
+}
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -53,7 +72,8 @@ case $case in
     # A shell without job control starts background commands deaf to SIGINT.
     # --force: a FIFO is looked at for Unicode only once it ends.
     env --default-signal=INT "${run[@]}" --force a.txt src.txt z.txt 2>/dev/null &
-    pid=$!
+    runner=$!
+    pid=$(program_pid "$runner")
     # The unfinished result has a temporary name, or on Linux none at all
     # (O_TMPFILE), showing only among the program's open files.
     unfinished() { ls -A | grep -q '^\.~' || ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)'; }
@@ -66,9 +86,11 @@ case $case in
     sleep 0.5
     kill -s "$signal" "$pid"
     status=0
-    wait "$pid" || status=$?
+    wait "$runner" || status=$?
     exec 3>&-
-    [ "$status" -ne 0 ] || fail "the run ended well"
+    # Wine gives a program a signal ended the exit code 0; the FIFO, still
+    # open for writing, keeps the run from ending well there too.
+    [ "$status" -ne 0 ] || [ -n "${RUN_MARK:-}" ] || fail "the run ended well"
     expect_entries "ANSI_a.txt ANSI_src.txt a.txt src.txt z.txt "
     expect_bytes ANSI_a.txt 'one\r\n'
     expect_bytes ANSI_src.txt 'earlier\r\n'
