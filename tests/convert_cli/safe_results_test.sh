@@ -22,7 +22,7 @@ expect_entries() { [ "$(ls -A | tr '\n' ' ')" = "$1" ] || fail "folder holds [$(
 # run_and_wait.
 program_pid() {
   [ -n "${RUN_MARK:-}" ] || { echo "$1"; return; }
-  for _ in $(seq 300); do
+  for _ in $(seq 900); do
     for process in /proc/[0-9]*; do
       { tr '\0' '\n' < "$process/environ" | grep -qxF "RUN_MARK=$RUN_MARK" &&
         tr '\0' ' ' < "$process/cmdline" | grep -v run_and_wait | grep -q trelvane-convert &&
@@ -77,8 +77,11 @@ case $case in
     # The unfinished result has a temporary name, or on Linux none at all
     # (O_TMPFILE), showing only among the program's open files.
     unfinished() { ls -A | grep -q '^\.~' || ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)'; }
-    for _ in $(seq 100); do
+    # Waited for as long as the program runs: a Wine program on a loaded
+    # machine may take many seconds to start. The bound is a last guard.
+    for _ in $(seq 900); do
       unfinished && [ -e ANSI_a.txt ] && break
+      kill -0 "$pid" 2>/dev/null || fail "the program ended before its result appeared"
       sleep 0.1
     done
     unfinished || fail "no unfinished result appeared"
