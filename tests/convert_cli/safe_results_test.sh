@@ -34,6 +34,32 @@ program_pid() {
   fail "the program's process never appeared"
 }
 
+# The Wine server of the program's prefix: the one working in the folder
+# Wine names after the prefix's device and inode.
+wine_server() {
+  local prefix server
+  prefix=$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
+  server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$prefix"))
+  for process in $(pgrep -x 'wineserver(64)?'); do
+    [[ $(readlink "/proc/$process/cwd") == */"$server" ]] && { echo "$process"; return; }
+  done
+  fail "no Wine server for $prefix"
+}
+hold_wine_server() {
+  server=$(wine_server)
+  trap 'kill -CONT "$server"' EXIT
+  kill -STOP "$server"
+}
+# Neither gone nor a zombie.
+running() { kill -0 "$1" 2>/dev/null && ! grep -q ') Z ' "/proc/$1/stat" 2>/dev/null; }
+# Once the program's Linux process has ended, the run must still be waiting
+# for Windows to end the program.
+release_wine_server_once_ended() {
+  while running "$pid"; do sleep 0.05; done
+  running "$runner" || fail "the run was over before Windows had ended the program"
+  kill -CONT "$server"
+}
+
 rm -rf "$folder"
 mkdir -p "$folder"
 cd "$folder"
@@ -62,7 +88,11 @@ case $case in
     # unfinished result goes, and the earlier one stays. The file before it
     # is in place; the one after it, which several threads convert
     # meanwhile, never is.
+    # _held_server (Wine): the Wine server is held back as the program is
+    # killed, as a loaded machine may hold it; the run is over only once
+    # the server has let go of the program's files.
     signal=${case#interrupted_}
+    signal=${signal%_held_server}
     mkfifo src.txt
     printf 'one\n' > a.txt
     printf 'after\n' > z.txt
@@ -87,7 +117,9 @@ case $case in
     unfinished || fail "no unfinished result appeared"
     # Time for another thread to convert z.txt, were it to.
     sleep 0.5
+    [ "$case" = "${case%_held_server}" ] || hold_wine_server
     kill -s "$signal" "$pid"
+    [ "$case" = "${case%_held_server}" ] || release_wine_server_once_ended
     status=0
     wait "$runner" || status=$?
     exec 3>&-
