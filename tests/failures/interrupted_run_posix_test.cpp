@@ -2,7 +2,10 @@
 // another: SIGINT, SIGTERM and SIGHUP, one file at a time and three at once,
 // with unnamed files and without. Wherever the signal lands, nothing is left
 // under a temporary name, and each file is either as it was before the run
-// or as a whole run leaves it.
+// or as a whole run leaves it. SIGKILL, which no program can answer, leaves
+// what the manual page says: a whole result under a temporary name, only in
+// the instant it takes its name; where unnamed files cannot be made, the
+// result as far as it was written.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include "convert_cli/run_command.h"
 #include "platform/fault_injection/file_faults.h"
 #include "platform/replacement.h"
+#include "platform/temporary_name.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +80,17 @@ int RunInterrupted(const Case& c, const std::vector<std::string>& arguments, std
   return status;
 }
 
+// Killed outright, a run may leave a result under a temporary name: whole,
+// where it was made with no name, or as far as it was written.
+bool KilledMayLeave(const Case& c, const std::string& name, const std::string& bytes,
+                    const Files& after) {
+  if (!platform::IsTemporaryName(name)) return false;
+  for (const auto& [result, whole] : after) {
+    if (c.unnamed_refused ? whole.starts_with(bytes) : whole == bytes) return true;
+  }
+  return false;
+}
+
 class InterruptedRun : public testing::TestWithParam<Case> {};
 
 TEST_P(InterruptedRun, LeavesEachFileAsItWasOrWholeAndNoTemporaryName) {
@@ -87,24 +102,40 @@ TEST_P(InterruptedRun, LeavesEachFileAsItWasOrWholeAndNoTemporaryName) {
   const Files after = Contents(folder.Path());
   ASSERT_NE(before, after);
   int status = 0;
+  int leaving_calls = 0;
   std::size_t call = 1;
   for (; call < 10000; ++call) {
     status = RunInterrupted(c, Arguments(folder, c), call);
     if (!WIFSIGNALED(status)) break;
     ASSERT_EQ(WTERMSIG(status), c.signal_number) << "call " << call;
+    int left = 0;
     for (const auto& [name, bytes] : Contents(folder.Path())) {
       const bool was = before.contains(name) && before.at(name) == bytes;
       const bool whole = after.contains(name) && after.at(name) == bytes;
+      if (!was && !whole && c.signal_number == SIGKILL && KilledMayLeave(c, name, bytes, after)) {
+        ++left;
+        continue;
+      }
       EXPECT_TRUE(was || whole) << name << " after call " << call << " holds [" << bytes << "]";
     }
+    if (!c.unnamed_refused) {
+      EXPECT_LE(left, c.jobs) << "after call " << call;
+    }
+    leaving_calls += left != 0 ? 1 : 0;
   }
   EXPECT_EQ(status, 0) << "the run never ended well";
   EXPECT_GT(call, 20u) << "too few calls were interrupted";
+  // Named, closed, renamed: killed after either of the first two calls of
+  // its five results, a nameless one is left under its temporary name; at
+  // most one a thread at any instant.
+  if (c.signal_number == SIGKILL && !c.unnamed_refused && c.jobs == 1) {
+    EXPECT_EQ(leaving_calls, 10);
+  }
 }
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
     for (int jobs : {1, 3}) {
       for (bool in_place : {false, true}) {
         for (bool refused : {false, true})
