@@ -102,5 +102,15 @@ int RunCommand(const CommandLine& command, Printer& printer) {
 int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& out,
                       std::ostream& err, bool err_is_terminal) {
   Printer printer(out, err, err_is_terminal);
+  return RunConvertCommand(arguments, printer);
+}
+
+int RunConvertCommand(const std::vector<std::string>& arguments, Printer& printer) {
   return RunCommand(ParseCommandLine(arguments), printer);
+}
+
+int ExitCodeAfterOutput(platform::OsError closing, int exit_code, Printer& printer) {
+  if (closing == platform::kSuccess) return exit_code;
+  printer.FileMessage("standard output", ErrorBoxText(MessageWithMeaning(closing)));
+  return exit_code == kExitSuccess ? kExitConversionFailed : exit_code;
 }
