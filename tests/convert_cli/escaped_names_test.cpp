@@ -9,6 +9,13 @@
 
 namespace {
 
+// A path that ends in `name`, below a folder that is not there: the name goes
+// to the program as it is, with no file of that name to be made first, which
+// Windows would refuse or make otherwise.
+std::string Missing(const TempFolder& folder, const std::string& name) {
+  return folder.File("missing") + "/" + name;
+}
+
 struct MessageKind {
   const char* what;
   // Runs the program with `value`; returns the stream that repeats it.
@@ -35,21 +42,21 @@ const MessageKind kKinds[] = {
      " is not one"},
     {"file that fails",
      [](const std::string& v, const TempFolder& folder) {
-       return RunCommand({folder.File(v)}).err;
+       return RunCommand({Missing(folder, v)}).err;
      },
      ": "},
     {"file --detect cannot read",
      [](const std::string& v, const TempFolder& folder) {
-       return RunCommand({"--detect", folder.File(v)}).err;
+       return RunCommand({"--detect", Missing(folder, v)}).err;
      },
      ": "},
     {"output folder that fails",
      [](const std::string& v, const TempFolder& folder) {
        WriteFileBytes(folder.File("a.txt"), "one\n");
-       WriteFileBytes(folder.File(v), "not a folder\n");
-       return RunCommand({"--output-dir", folder.File(v) + "/in", folder.File("a.txt")}).err;
+       return RunCommand({"--output-dir", folder.File("a.txt") + "/" + v, folder.File("a.txt")})
+           .err;
      },
-     "/in: "},
+     ": "},
 };
 
 TEST(EscapedNames, EveryValueGivenShowsEscapedInEveryMessage) {
