@@ -120,6 +120,7 @@ class FileConversion::Conversion {
   void PrepareResult(TextWriter& result) const;
   void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
   void ReportDroppedInput(TextReader& source, TextWriter& result);
+  void KeepAfterTheLastWrite(TextWriter& result, platform::FileHandle source);
   void CheckSourceUnchanged(platform::FileHandle source) const;
 
   const SourceFile& file_;
@@ -407,8 +408,18 @@ void FileConversion::Conversion::Convert() {
   if (skipped_) return;
   if (standard) return result.Close();
   result.Flush();
+  KeepAfterTheLastWrite(result, source.Handle());
+}
+
+// What a write would undo: Linux clears the set-ID bits when a user who is
+// not root writes to a file, and every write sets its date.
+void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
+                                                       platform::FileHandle source) {
+  if (options_.place == ResultPlace::kInPlace) {
+    CheckIo(platform::KeepPermissions(result.Handle(), status_), file_.path);
+  }
   if (options_.keep_date) {
-    CheckIo(platform::KeepModificationTime(result.Handle(), source.Handle()), ResultPath());
+    CheckIo(platform::KeepModificationTime(result.Handle(), source), ResultPath());
   }
 }
 
@@ -486,12 +497,12 @@ void FileConversion::Conversion::PrepareResult(TextWriter& result) const {
   }
 }
 
-// A file converted in place keeps its owner, group, permission bits, access
-// list and extended attributes, or it is refused; what only the system may
-// set and it will not is said.
+// A file converted in place keeps its owner, group, access list and extended
+// attributes, or it is refused; what only the system may set and it will not
+// is said. Its permission bits follow once it is written (see Convert).
 void FileConversion::Conversion::KeepWhatInPlaceKeeps(TextWriter& result,
                                                       platform::FileHandle model) {
-  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), status_), file_.path);
+  CheckIo(platform::KeepOwner(result.Handle(), status_), file_.path);
   std::vector<std::string> not_kept;
   CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
   for (const std::string& attribute : not_kept) {

@@ -62,15 +62,24 @@ OsError CloseReplacement(Replacement& replacement);
 // work is the one to report.
 void DiscardReplacement(Replacement& replacement);
 
-// Gives the new `file` the owner, group and permission bits of a file whose
-// status is `model` (as it was opened) exactly, as a file converted in place
-// keeps them. Where they cannot be kept (another user's file, and the user
-// not root), fails with kErrorOwnerNotKept. Windows gives a new file its
-// folder's permissions and its creator as owner; nothing is done there.
-OsError KeepOwnerAndPermissions(FileHandle file, const FileStatus& model);
+// Gives the new `file` the owner and group of a file whose status is
+// `model` (as it was opened), as a file converted in place keeps them. Where
+// they cannot be kept (another user's file, and the user not root), fails
+// with kErrorOwnerNotKept. Windows gives a new file its folder's permissions
+// and its creator as owner; nothing is done there.
+OsError KeepOwner(FileHandle file, const FileStatus& model);
+
+// Gives the new `file` the permission bits of `model` exactly, set-user-ID
+// and set-group-ID included, the umask and the folder's default access list
+// notwithstanding. Called after the last write, as Linux clears those two
+// bits when a user who is not root writes to a file; where the system will
+// not set them, fails with kErrorOwnerNotKept. Nothing is done on Windows.
+OsError KeepPermissions(FileHandle file, const FileStatus& model);
 
 // Gives the new `file` what else `model` carries: on Linux its access list
-// and extended attributes, on Windows its attributes and alternate streams.
+// (none where `model` has none, whatever the folder's default one gave the
+// new file) and extended attributes, on Windows its attributes and alternate
+// streams.
 // What must be kept and cannot fails with kErrorAttributesNotKept; what the
 // system keeps for itself and refuses to the user (Linux's security.* and
 // trusted.* attributes) is left out and named in `*not_kept`.

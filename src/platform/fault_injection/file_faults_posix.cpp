@@ -113,10 +113,16 @@ OsError SetAttribute(int fd, const char* name, const void* value, std::size_t si
   return System().set_attribute(fd, name, value, size);
 }
 
+OsError RemoveAttribute(int fd, const char* name) {
+  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
+  return System().remove_attribute(fd, name);
+}
+
 constexpr SystemCalls kCountingCalls = {
-    OpenAt,     MakeBlocking, Read,           Write,        Close,       CloseFolder, Status,
-    StatusAt,   List,         MakeFolderAt,   LinkAt,       RenameAt,    RemoveAt,    ChangeOwner,
-    ChangeMode, SetTimes,     ListAttributes, GetAttribute, SetAttribute};
+    OpenAt,      MakeBlocking,   Read,         Write,        Close,
+    CloseFolder, Status,         StatusAt,     List,         MakeFolderAt,
+    LinkAt,      RenameAt,       RemoveAt,     ChangeOwner,  ChangeMode,
+    SetTimes,    ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 

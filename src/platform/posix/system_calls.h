@@ -37,6 +37,7 @@ struct SystemCalls {
   OsError (*get_attribute)(int fd, const char* name, void* value, std::size_t size,
                            std::size_t* count);
   OsError (*set_attribute)(int fd, const char* name, const void* value, std::size_t size);
+  OsError (*remove_attribute)(int fd, const char* name);
 };
 
 // The table in force: the system's own unless a test has put in its own.

@@ -93,10 +93,13 @@ OsError SetAttribute(int fd, const char* name, const void* value, std::size_t si
   return Checked(fsetxattr(fd, name, value, size, 0));
 }
 
-constexpr SystemCalls kSystemsCalls = {
-    OpenAt,     MakeBlocking, Read,           Write,        Close,       Close,    Status,
-    StatusAt,   List,         MakeFolderAt,   LinkAt,       RenameAt,    RemoveAt, ChangeOwner,
-    ChangeMode, SetTimes,     ListAttributes, GetAttribute, SetAttribute};
+OsError RemoveAttribute(int fd, const char* name) { return Checked(fremovexattr(fd, name)); }
+
+constexpr SystemCalls kSystemsCalls = {OpenAt,         MakeBlocking, Read,         Write,
+                                       Close,          Close,        Status,       StatusAt,
+                                       List,           MakeFolderAt, LinkAt,       RenameAt,
+                                       RemoveAt,       ChangeOwner,  ChangeMode,   SetTimes,
+                                       ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 std::atomic<const SystemCalls*> g_calls{&kSystemsCalls};
 
