@@ -17,6 +17,7 @@
 #include "platform/code_page_tables/utf8_sequences.h"
 #include "platform/path.h"
 #include "platform/replacement.h"
+#include "platform/write_watch.h"
 
 namespace {
 
@@ -57,6 +58,22 @@ class OwnedFile {
 
  private:
   platform::FileHandle file_ = platform::kNoFile;
+};
+
+// A watch for writers on a source, ended with the conversion at the latest,
+// so that a writer waits no longer than it must.
+class OwnedWatch {
+ public:
+  OwnedWatch() = default;
+  ~OwnedWatch() { platform::StopWatching(watch_); }
+  OwnedWatch(const OwnedWatch&) = delete;
+  OwnedWatch& operator=(const OwnedWatch&) = delete;
+  platform::WriteWatch* Put() { return &watch_; }
+  const platform::WriteWatch& Get() const { return watch_; }
+  void Stop() { platform::StopWatching(watch_); }
+
+ private:
+  platform::WriteWatch watch_;
 };
 
 // What a byte order mark's page is called.
@@ -113,6 +130,7 @@ class FileConversion::Conversion {
   unsigned SourcePageInEffect() const;
   std::string ResultPath() const;
   std::string WouldBecome() const;
+  void WatchSource();
   void Convert();
   LineRule LineRuleToFollow() const;
   void PrepareSource(TextReader& source) const;
@@ -144,6 +162,9 @@ class FileConversion::Conversion {
   std::optional<CodePageChoice> choice_;
   std::string read_as_;
   std::optional<SkipReason> skipped_;
+  // In place: the watch for programs that open the source to write while it
+  // is converted, held until the result has taken its name.
+  OwnedWatch watch_;
   // The folder of the output folder's tree the result goes to, held open
   // until the result is in place or given up.
   HeldFolderPointer output_folder_;
@@ -157,6 +178,7 @@ class FileConversion::Conversion {
 
 FileOutcome FileConversion::Conversion::Prepare() {
   if (auto skip = Open()) return {std::move(skip), {}};
+  WatchSource();
   if (auto skip = Look()) return {std::move(skip), {}};
   if (options_.dry_run) return {std::nullopt, WouldBecome()};
   Convert();
@@ -382,6 +404,17 @@ std::string FileConversion::Conversion::WouldBecome() const {
   return line;
 }
 
+// In place, a program that opens the source to write while it is converted
+// would write into the file its result replaces: from here until the result
+// has taken its name, such an open fails the file, as a change does. One
+// that has it open for writing already fails it at once. Taken before the
+// first read, so that what is read is what the watch guards.
+void FileConversion::Conversion::WatchSource() {
+  if (options_.place != ResultPlace::kInPlace || options_.dry_run) return;
+  if (status_.kind != platform::EntryKind::kFile) return;
+  CheckIo(platform::WatchForWriters(source_.Get(), watch_.Put()), file_.path);
+}
+
 // The result is put in place only once complete, and only after the source
 // is found unchanged: a failure, a strict stop or an interrupt leaves every
 // source as it was, and no result half written.
@@ -431,6 +464,7 @@ void FileConversion::Conversion::Commit() {
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
   result_->PutInPlace();
+  watch_.Stop();
   opened_folder_.Close(file_.path);
 }
 
@@ -530,10 +564,11 @@ void FileConversion::Conversion::ReportDroppedInput(TextReader& source, TextWrit
 }
 
 // The name must still be the file that was read, as it was read: a program
-// that wrote to it or saved another file under its name meanwhile keeps
-// its work.
+// that wrote to it, opened it to write or saved another file under its name
+// meanwhile keeps its work.
 void FileConversion::Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
   if (status_.kind != platform::EntryKind::kFile) return;
+  if (platform::OpenedForWriting(watch_.Get())) throw SourceChangedError();
   platform::FileStatus now;
   const platform::OsError error = name_is_source_ ? platform::StatusIn(folder_, name_, &now)
                                                   : platform::StatusOfFile(source, &now);

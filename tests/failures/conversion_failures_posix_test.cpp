@@ -1,6 +1,6 @@
 // Failures that take Linux itself to bring about: permissions, a full disk, the open-file
-// limit, results that are no files, and the errno values the Linux layer turns into
-// Windows codes.
+// limit, results that are no files, programs that open a source to write while it is
+// converted in place, and the errno values the Linux layer turns into Windows codes.
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
 #include "conversion/in_out_error.h"
+#include "platform/fault_injection/file_faults.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
 #include "support/child_process.h"
@@ -266,6 +268,66 @@ TEST(PosixInPlaceTest, KeepsOwnerGroupAndPermissionsOrRefuses) {
     EXPECT_EQ(Octal(status.st_mode & 07777), "0646");
     EXPECT_EQ(ReadFileBytes(file),
               c.converted_by_nobody ? kSourceBytes : "first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  }
+}
+
+// A program that opens a file to write while it is converted in place, and
+// writes only once the result would have taken the name, would write into
+// the file the result replaces. Opened before the run, the file fails at
+// once as in use; opened as it is read (just before its first read), the
+// open breaks the run's lease and goes on, and the file fails as changed.
+// Either way the writer's text lands in the file, and nothing is beside it.
+TEST(PosixInPlaceTest, WriterOfTheSourceFailsItAndLosesNothing) {
+  struct Case {
+    const char* what;
+    bool opens_as_it_is_read;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"opened before the run", false, "failed 32"},
+      {"opened as it is read", true, "changed while being converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string file = folder.File("a.txt");
+    WriteFileBytes(file, kSourceBytes);
+    std::promise<int> opened;
+    std::promise<void> written_after;
+    std::thread writer;
+    const auto open_to_write = [&] {
+      writer = std::thread([&] {
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        opened.set_value(fd);
+        written_after.get_future().wait();
+        if (fd < 0) return;
+        EXPECT_EQ(write(fd, "appended\n", 9), 9);
+        close(fd);
+      });
+      ASSERT_GE(opened.get_future().get(), 0) << std::strerror(errno);
+    };
+    if (c.opens_as_it_is_read) {
+      platform::fault_injection::BeforeNext(platform::fault_injection::FileOperation::kRead,
+                                            open_to_write);
+    } else {
+      open_to_write();
+    }
+
+    std::string report = "converted";
+    try {
+      ConvertAsCommandLine(file, {.place = ResultPlace::kInPlace});
+    } catch (const SourceChangedError& error) {
+      report = error.what();
+    } catch (const EInOutError& error) {
+      report = "failed " + std::to_string(error.ErrorCode());
+    }
+    written_after.set_value();
+    if (writer.joinable()) writer.join();
+    platform::fault_injection::FailOperation(0, platform::kSuccess);
+
+    EXPECT_EQ(report, c.report);
+    EXPECT_EQ(ReadFileBytes(file), kSourceBytes + "appended\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
   }
 }

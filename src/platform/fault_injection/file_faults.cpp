@@ -1,6 +1,7 @@
 #include "platform/fault_injection/file_faults.h"
 
 #include <mutex>
+#include <utility>
 
 namespace platform::fault_injection {
 namespace {
@@ -12,6 +13,8 @@ struct Plan {
   OsError code = kSuccess;
   std::vector<FileOperation> operations;
   std::size_t open_files = 0;
+  FileOperation waited_for = FileOperation::kOpen;
+  std::function<void()> action;
 };
 
 Plan& ThePlan() {
@@ -19,7 +22,26 @@ Plan& ThePlan() {
   return plan;
 }
 
+// Outside the lock, as the action may wait for other threads' calls.
+void RunAction(FileOperation operation) {
+  Plan& plan = ThePlan();
+  std::function<void()> action;
+  {
+    const std::lock_guard<std::mutex> held(plan.lock);
+    if (plan.action && plan.waited_for == operation) action = std::exchange(plan.action, nullptr);
+  }
+  if (action) action();
+}
+
 }  // namespace
+
+void BeforeNext(FileOperation operation, std::function<void()> action) {
+  UseCountingCalls();
+  Plan& plan = ThePlan();
+  const std::lock_guard<std::mutex> held(plan.lock);
+  plan.waited_for = operation;
+  plan.action = std::move(action);
+}
 
 void FailOperation(std::size_t fail_at, OsError code) {
   UseCountingCalls();
@@ -35,6 +57,7 @@ const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
 std::size_t OpenFileCount() { return ThePlan().open_files; }
 
 OsError Count(FileOperation operation) {
+  RunAction(operation);
   Plan& plan = ThePlan();
   const std::lock_guard<std::mutex> held(plan.lock);
   plan.operations.push_back(operation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/os_error.h"
@@ -37,6 +38,11 @@ enum class FileOperation {
 // Starts counting afresh: the `fail_at`-th call from now (counted from 1)
 // fails with `code`; 0 fails none.
 void FailOperation(std::size_t fail_at, OsError code);
+
+// Runs `action` once, just before the next call of `operation` is made, so
+// that a test can act at a chosen point of a conversion (open the source to
+// write as it is read, say) and wait there for what it started.
+void BeforeNext(FileOperation operation, std::function<void()> action);
 
 // The calls counted since, in order, the failed one included.
 const std::vector<FileOperation>& Operations();
