@@ -457,13 +457,14 @@ void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
 }
 
 // In the walk's order, once the result is complete: it takes its name only
-// if the source is found unchanged.
+// if the source is found unchanged, and in place keeps it only if no
+// program opened the source to write as it did; the watch ends only then.
 void FileConversion::Conversion::Commit() {
   if (!result_ || skipped_ || file_.standard_streams) return;
   result_->Finish();
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
-  result_->PutInPlace();
+  if (!result_->PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
   watch_.Stop();
   opened_folder_.Close(file_.path);
 }

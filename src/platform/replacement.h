@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/folder.h"
 #include "platform/os_error.h"
+#include "platform/write_watch.h"
 
 namespace platform {
 
@@ -53,6 +54,16 @@ OsError FinishReplacement(Replacement& replacement);
 // Gives the replacement its name, replacing what stood there; an open one
 // stays open. On failure it keeps its temporary name, for DiscardReplacement.
 OsError PutInPlace(Replacement& replacement);
+
+// The same for a replacement of the watched source that stands under its
+// name (see write_watch.h). A program that opens the source to write as the
+// replacement takes its name would write into the file replaced: on Linux
+// the two swap names, and should the watch then show such an open, they
+// swap back, the source keeps its name and `*source_kept` says so; the
+// replacement then stands under its temporary name, for DiscardReplacement.
+// Without a watch, or where the file system cannot swap names, it is
+// PutInPlace.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& watch, bool* source_kept);
 
 // Closes what is still open of a replacement that has taken its name.
 OsError CloseReplacement(Replacement& replacement);

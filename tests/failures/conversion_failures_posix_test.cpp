@@ -272,27 +272,62 @@ TEST(PosixInPlaceTest, KeepsOwnerGroupAndPermissionsOrRefuses) {
   }
 }
 
+// The calls of a conversion of `file` in place, counted: the conversion is
+// made on a copy of it beside it, which then goes.
+std::vector<platform::fault_injection::FileOperation> InPlaceCalls(const std::string& file) {
+  const std::string copy = file + ".count";
+  WriteFileBytes(copy, ReadFileBytes(file));
+  platform::fault_injection::FailOperation(0, platform::kSuccess);
+  ConvertAsCommandLine(copy, {.place = ResultPlace::kInPlace});
+  std::vector<platform::fault_injection::FileOperation> calls =
+      platform::fault_injection::Operations();
+  fs::remove(copy);
+  return calls;
+}
+
+// Where in `calls` (counted from 1) the first `operation` is, or the last.
+std::size_t FirstOf(const std::vector<platform::fault_injection::FileOperation>& calls,
+                    platform::fault_injection::FileOperation operation) {
+  return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), operation) -
+                                  calls.begin()) +
+         1;
+}
+
+std::size_t LastOf(const std::vector<platform::fault_injection::FileOperation>& calls,
+                   platform::fault_injection::FileOperation operation) {
+  return calls.size() - static_cast<std::size_t>(
+                            std::find(calls.rbegin(), calls.rend(), operation) - calls.rbegin());
+}
+
+enum class WriterOpens { kBeforeTheRun, kAsItIsRead, kAsTheResultTakesItsName };
+
 // A program that opens a file to write while it is converted in place, and
 // writes only once the result would have taken the name, would write into
 // the file the result replaces. Opened before the run, the file fails at
-// once as in use; opened as it is read (just before its first read), the
-// open breaks the run's lease and goes on, and the file fails as changed.
-// Either way the writer's text lands in the file, and nothing is beside it.
+// once as in use. Opened as it is read (just before its first read) or as
+// the result takes its name (just before the last call that gives it the
+// name, after the last look at the source), the open breaks the run's lease
+// and goes on, and the file fails as changed. Either way the writer's text
+// lands in the file, and nothing is left beside it.
 TEST(PosixInPlaceTest, WriterOfTheSourceFailsItAndLosesNothing) {
+  using platform::fault_injection::FileOperation;
   struct Case {
     const char* what;
-    bool opens_as_it_is_read;
+    WriterOpens opens;
     std::string report;
   };
   const Case cases[] = {
-      {"opened before the run", false, "failed 32"},
-      {"opened as it is read", true, "changed while being converted"},
+      {"opened before the run", WriterOpens::kBeforeTheRun, "failed 32"},
+      {"opened as it is read", WriterOpens::kAsItIsRead, "changed while being converted"},
+      {"opened as the result takes its name", WriterOpens::kAsTheResultTakesItsName,
+       "changed while being converted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     const std::string file = folder.File("a.txt");
     WriteFileBytes(file, kSourceBytes);
+    const std::vector<FileOperation> calls = InPlaceCalls(file);
     std::promise<int> opened;
     std::promise<void> written_after;
     std::thread writer;
@@ -307,11 +342,17 @@ TEST(PosixInPlaceTest, WriterOfTheSourceFailsItAndLosesNothing) {
       });
       ASSERT_GE(opened.get_future().get(), 0) << std::strerror(errno);
     };
-    if (c.opens_as_it_is_read) {
-      platform::fault_injection::BeforeNext(platform::fault_injection::FileOperation::kRead,
-                                            open_to_write);
-    } else {
-      open_to_write();
+    switch (c.opens) {
+      case WriterOpens::kBeforeTheRun:
+        open_to_write();
+        break;
+      case WriterOpens::kAsItIsRead:
+        platform::fault_injection::BeforeCall(FirstOf(calls, FileOperation::kRead), open_to_write);
+        break;
+      case WriterOpens::kAsTheResultTakesItsName:
+        platform::fault_injection::BeforeCall(LastOf(calls, FileOperation::kPutInPlace),
+                                              open_to_write);
+        break;
     }
 
     std::string report = "converted";

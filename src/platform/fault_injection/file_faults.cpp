@@ -13,7 +13,7 @@ struct Plan {
   OsError code = kSuccess;
   std::vector<FileOperation> operations;
   std::size_t open_files = 0;
-  FileOperation waited_for = FileOperation::kOpen;
+  std::size_t action_at = 0;
   std::function<void()> action;
 };
 
@@ -23,23 +23,25 @@ Plan& ThePlan() {
 }
 
 // Outside the lock, as the action may wait for other threads' calls.
-void RunAction(FileOperation operation) {
+void RunAction() {
   Plan& plan = ThePlan();
   std::function<void()> action;
   {
     const std::lock_guard<std::mutex> held(plan.lock);
-    if (plan.action && plan.waited_for == operation) action = std::exchange(plan.action, nullptr);
+    if (plan.action && plan.operations.size() + 1 == plan.action_at) {
+      action = std::exchange(plan.action, nullptr);
+    }
   }
   if (action) action();
 }
 
 }  // namespace
 
-void BeforeNext(FileOperation operation, std::function<void()> action) {
-  UseCountingCalls();
+void BeforeCall(std::size_t at, std::function<void()> action) {
+  FailOperation(0, kSuccess);
   Plan& plan = ThePlan();
   const std::lock_guard<std::mutex> held(plan.lock);
-  plan.waited_for = operation;
+  plan.action_at = at;
   plan.action = std::move(action);
 }
 
@@ -50,6 +52,7 @@ void FailOperation(std::size_t fail_at, OsError code) {
   plan.fail_at = fail_at;
   plan.code = code;
   plan.operations.clear();
+  plan.action = nullptr;
 }
 
 const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
@@ -57,7 +60,7 @@ const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
 std::size_t OpenFileCount() { return ThePlan().open_files; }
 
 OsError Count(FileOperation operation) {
-  RunAction(operation);
+  RunAction();
   Plan& plan = ThePlan();
   const std::lock_guard<std::mutex> held(plan.lock);
   plan.operations.push_back(operation);

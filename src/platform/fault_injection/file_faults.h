@@ -39,10 +39,11 @@ enum class FileOperation {
 // fails with `code`; 0 fails none.
 void FailOperation(std::size_t fail_at, OsError code);
 
-// Runs `action` once, just before the next call of `operation` is made, so
-// that a test can act at a chosen point of a conversion (open the source to
-// write as it is read, say) and wait there for what it started.
-void BeforeNext(FileOperation operation, std::function<void()> action);
+// Starts counting afresh, failing none: `action` runs once, just before the
+// `at`-th call from now (counted from 1) is made, so that a test can act at
+// a chosen point of a conversion (open the source to write as it is read,
+// or as its result takes its name) and wait there for what it started.
+void BeforeCall(std::size_t at, std::function<void()> action);
 
 // The calls counted since, in order, the failed one included.
 const std::vector<FileOperation>& Operations();

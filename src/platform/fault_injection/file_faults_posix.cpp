@@ -78,6 +78,11 @@ OsError RenameAt(int folder, const char* from, const char* to) {
   return System().rename_at(folder, from, to);
 }
 
+OsError ExchangeAt(int folder, const char* one, const char* other) {
+  if (OsError error = Count(FileOperation::kPutInPlace)) return error;
+  return System().exchange_at(folder, one, other);
+}
+
 OsError RemoveAt(int folder, const char* name) {
   if (OsError error = Count(FileOperation::kRemove)) return error;
   return System().remove_at(folder, name);
@@ -119,10 +124,10 @@ OsError RemoveAttribute(int fd, const char* name) {
 }
 
 constexpr SystemCalls kCountingCalls = {
-    OpenAt,      MakeBlocking,   Read,         Write,        Close,
-    CloseFolder, Status,         StatusAt,     List,         MakeFolderAt,
-    LinkAt,      RenameAt,       RemoveAt,     ChangeOwner,  ChangeMode,
-    SetTimes,    ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    OpenAt,       MakeBlocking, Read,           Write,        Close,    CloseFolder,
+    Status,       StatusAt,     List,           MakeFolderAt, LinkAt,   RenameAt,
+    ExchangeAt,   RemoveAt,     ChangeOwner,    ChangeMode,   SetTimes, ListAttributes,
+    GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 

@@ -105,6 +105,12 @@ bool Unnamed(const Replacement& replacement) {
   return !replacement.named && replacement.temporary_name.empty();
 }
 
+// A result of no name takes a temporary one first, as a name taken meanwhile
+// must not be replaced.
+OsError NameForTheRename(Replacement& replacement) {
+  return Unnamed(replacement) ? NameUnnamed(replacement) : kSuccess;
+}
+
 OsError ReleaseFolder(Replacement& replacement) {
   const OsError error = replacement.owns_folder ? CloseFolder(replacement.folder) : kSuccess;
   replacement.owns_folder = false;
@@ -116,6 +122,25 @@ void Forget(Replacement& replacement) {
   ForgetUnfinished(replacement.unfinished);
   replacement.unfinished = nullptr;
   replacement.temporary_name.clear();
+}
+
+OsError Exchange(const Replacement& replacement) {
+  return Calls().exchange_at(Fd(replacement.folder, 0), replacement.temporary_name.c_str(),
+                             replacement.name.c_str());
+}
+
+// The replacement goes back under its temporary name, for DiscardReplacement.
+// Should that fail, the source keeps the temporary name and is never
+// deleted: the failure is told, and nothing of the writer's is lost.
+OsError SwapBack(Replacement& replacement, bool* source_kept) {
+  const OsError error = Exchange(replacement);
+  if (error != kSuccess) {
+    Forget(replacement);
+    return error;
+  }
+  replacement.named = false;
+  *source_kept = true;
+  return kSuccess;
 }
 
 // The names of `model`'s extended attributes, each ended by a NUL; none
@@ -201,15 +226,36 @@ OsError FinishReplacement(Replacement& replacement) {
 // rename() replaces the name itself: a link there is gone, its target and a
 // hard-linked file's other names untouched.
 OsError PutInPlace(Replacement& replacement) {
-  if (Unnamed(replacement)) {
-    if (OsError error = NameUnnamed(replacement)) return error;
-  }
+  if (OsError error = NameForTheRename(replacement)) return error;
   const int folder = Fd(replacement.folder, 0);
   const OsError error =
       Calls().rename_at(folder, replacement.temporary_name.c_str(), replacement.name.c_str());
   if (error != kSuccess) return error;
   Forget(replacement);
   replacement.named = true;
+  return kSuccess;
+}
+
+// Swapped, the source stands under the temporary name: one whose watch
+// shows no writer goes; one that a writer opened meanwhile, its open having
+// begun as the names were swapped, swaps back. A writer whose open() call
+// is still under way as the source goes is the one left unseen.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& watch, bool* source_kept) {
+  *source_kept = false;
+  if (watch.file == kNoFile) return PutInPlace(replacement);
+  if (OsError error = NameForTheRename(replacement)) return error;
+  const int folder = Fd(replacement.folder, 0);
+  const OsError error = Exchange(replacement);
+  if (error == kErrorInvalidParameter || error == kErrorNotSupported)
+    return PutInPlace(replacement);
+  if (error != kSuccess) return error;
+  replacement.named = true;
+  if (OpenedForWriting(watch)) return SwapBack(replacement, source_kept);
+  // Should the removal fail, DiscardReplacement tries it again.
+  if (OsError removal = Calls().remove_at(folder, replacement.temporary_name.c_str())) {
+    return removal;
+  }
+  Forget(replacement);
   return kSuccess;
 }
 

@@ -29,6 +29,8 @@ struct SystemCalls {
   OsError (*make_folder_at)(int folder, const char* name, mode_t mode);
   OsError (*link_at)(int from_folder, const char* from, int to_folder, const char* to, int flags);
   OsError (*rename_at)(int folder, const char* from, const char* to);
+  // Swaps the two names' files, both of which must be there.
+  OsError (*exchange_at)(int folder, const char* one, const char* other);
   OsError (*remove_at)(int folder, const char* name);
   OsError (*change_owner)(int fd, uid_t owner, gid_t group);
   OsError (*change_mode)(int fd, mode_t mode);

@@ -154,6 +154,13 @@ void DiscardReplacement(Replacement& replacement) {
   ReleaseFolder(replacement);
 }
 
+// The source's sharing rule keeps writers out while it is open.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& /*watch*/,
+                           bool* source_kept) {
+  *source_kept = false;
+  return PutInPlace(replacement);
+}
+
 OsError KeepOwner(FileHandle /*file*/, const FileStatus& /*model*/) { return kSuccess; }
 
 OsError KeepPermissions(FileHandle /*file*/, const FileStatus& /*model*/) { return kSuccess; }
