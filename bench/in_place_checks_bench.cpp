@@ -1,7 +1,7 @@
 // Measures what guarding a file converted in place costs beyond converting
 // it: the watch for writers (on Linux a read lease, on a descriptor of its
-// own), the last look at the source by name, the inherited access list asked
-// off, and the mode read back after the last write.
+// own), the last look at the source by name, the inherited access list looked
+// for (and removed where there), and the mode read back after the last write.
 //
 //   in-place-checks-bench TREE [ROUNDS]
 //
@@ -80,7 +80,9 @@ void Take(Step step, int folder, const std::string& name, int fd, Tally& tally) 
       fstat(fd, &status);
       break;
     case Step::kAccessListOff:
-      fremovexattr(fd, "system.posix_acl_access");
+      if (fgetxattr(fd, "system.posix_acl_access", nullptr, 0) >= 0) {
+        fremovexattr(fd, "system.posix_acl_access");
+      }
       break;
     case Step::kLastLook:
       fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW);

@@ -188,9 +188,12 @@ OsError KeepAttribute(FileHandle file, FileHandle model, const char* name,
 }
 
 // Nothing to remove where the folder has no default access list, or the
-// file system keeps none.
+// file system keeps none. Asked first, as ext4 removes even an access list
+// that is not there, in a journal transaction of its own.
 OsError RemoveInheritedAccessList(FileHandle file) {
-  const OsError error = Calls().remove_attribute(Fd(file), kAccessList);
+  std::size_t size = 0;
+  OsError error = Calls().get_attribute(Fd(file), kAccessList, nullptr, 0, &size);
+  if (error == kSuccess) error = Calls().remove_attribute(Fd(file), kAccessList);
   if (error == kErrorNotFound || error == kErrorNotSupported) return kSuccess;
   return error == kErrorAccessDenied ? kErrorAttributesNotKept : error;
 }
