@@ -1,6 +1,7 @@
 #include "platform/fault_injection/file_faults.h"
 
 #include <mutex>
+#include <utility>
 
 namespace platform::fault_injection {
 namespace {
@@ -12,6 +13,8 @@ struct Plan {
   OsError code = kSuccess;
   std::vector<FileOperation> operations;
   std::size_t open_files = 0;
+  std::size_t action_at = 0;
+  std::function<void()> action;
 };
 
 Plan& ThePlan() {
@@ -19,7 +22,28 @@ Plan& ThePlan() {
   return plan;
 }
 
+// Outside the lock, as the action may wait for other threads' calls.
+void RunAction() {
+  Plan& plan = ThePlan();
+  std::function<void()> action;
+  {
+    const std::lock_guard<std::mutex> held(plan.lock);
+    if (plan.action && plan.operations.size() + 1 == plan.action_at) {
+      action = std::exchange(plan.action, nullptr);
+    }
+  }
+  if (action) action();
+}
+
 }  // namespace
+
+void BeforeCall(std::size_t at, std::function<void()> action) {
+  FailOperation(0, kSuccess);
+  Plan& plan = ThePlan();
+  const std::lock_guard<std::mutex> held(plan.lock);
+  plan.action_at = at;
+  plan.action = std::move(action);
+}
 
 void FailOperation(std::size_t fail_at, OsError code) {
   UseCountingCalls();
@@ -28,6 +52,7 @@ void FailOperation(std::size_t fail_at, OsError code) {
   plan.fail_at = fail_at;
   plan.code = code;
   plan.operations.clear();
+  plan.action = nullptr;
 }
 
 const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
@@ -35,6 +60,7 @@ const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
 std::size_t OpenFileCount() { return ThePlan().open_files; }
 
 OsError Count(FileOperation operation) {
+  RunAction();
   Plan& plan = ThePlan();
   const std::lock_guard<std::mutex> held(plan.lock);
   plan.operations.push_back(operation);
