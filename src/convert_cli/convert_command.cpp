@@ -6,11 +6,8 @@
 #include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_run.h"
-#include "convert_cli/detection_report.h"
+#include "convert_cli/detection_run.h"
 #include "convert_cli/error_meaning.h"
-#include "convert_cli/printable_name.h"
-#include "convert_cli/source_sample.h"
-#include "detection/text_detection.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/file.h"
@@ -21,41 +18,6 @@ namespace {
 platform::CodePagePair PagesInEffect(const CommandLine& command) {
   platform::CodePagePair pages = platform::SystemCodePages();
   return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
-// The first bytes of `file`, or of standard input for "-".
-std::string SampleOf(const std::string& file) {
-  platform::FileHandle handle = platform::kNoFile;
-  if (file == kStandardStreams) {
-    CheckIo(platform::OpenStandardInput(&handle), file);
-    return ReadSample(handle, file, kSampleSize);
-  }
-  CheckIo(platform::OpenFileForReading(file.c_str(), &handle), file);
-  try {
-    std::string sample = ReadSample(handle, file, kSampleSize);
-    CheckIo(platform::CloseFile(handle), file);
-    return sample;
-  } catch (...) {
-    platform::CloseFile(handle);
-    throw;
-  }
-}
-
-// Every FILE is looked at, whatever fails: a report, not a conversion.
-int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err) {
-  int exit_code = kExitSuccess;
-  for (const std::string& file : command.files) {
-    try {
-      const std::string sample = SampleOf(file);
-      out << PrintableName(file) << ": "
-          << DetectionReport(DetectText(sample, PagesInEffect(command))) << '\n';
-    } catch (const EInOutError& failure) {
-      err << kProgramName << ": " << PrintableName(file) << ": "
-          << ErrorBoxText(MessageWithMeaning(failure.ErrorCode())) << '\n';
-      exit_code = kExitConversionFailed;
-    }
-  }
-  return exit_code;
 }
 
 // Each page with the name Windows gives it and the names --from takes.

@@ -256,7 +256,7 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
   RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) output.Open(command.output_folder);
+    if (!command.output_folder.empty()) output.Open(command.output_folder, command.dry_run);
   } catch (const std::exception&) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();
