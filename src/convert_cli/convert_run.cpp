@@ -49,23 +49,24 @@ WalkRules RulesFor(const CommandLine& command, const OutputTree& output) {
     rules.result_prefix = ResultPrefix(command.direction);
   }
   rules.follow_symlinks = command.follow_symlinks;
-  // In place, a link would be replaced by a file rather than the file it
-  // leads to be converted.
-  rules.skip_links_at_top = command.in_place;
+  rules.named_as_found = true;
   if (!command.output_folder.empty()) rules.output_folder = output.Identity();
   return rules;
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
-// passed over in place is none of them.
+// not followed, or what is no file, is passed over, and none of them.
 std::optional<int> KnownFileCount(const CommandLine& command) {
   if (command.recursive) return std::nullopt;
   int count = 0;
   for (const std::string& file : command.files) {
     platform::EntryKind kind = platform::EntryKind::kFile;
-    const bool link = platform::KindOfPath(file.c_str(), &kind) == platform::kSuccess &&
-                      kind == platform::EntryKind::kLink;
-    if (!(link && command.in_place && !command.follow_symlinks)) ++count;
+    if (file == kStandardStreams ||
+        platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
+        kind == platform::EntryKind::kFile ||
+        (kind == platform::EntryKind::kLink && command.follow_symlinks)) {
+      ++count;
+    }
   }
   return count;
 }
@@ -147,7 +148,7 @@ bool Run::ConvertNow(const SourceFile& file) {
     report_.NotStarted();
     return true;
   }
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   try {
     const FileOutcome outcome = ConvertSourceFile(file, options_, &output_, report_);
     if (outcome.skipped) {
@@ -209,7 +210,7 @@ void Run::Tell(const Step& step) {
 void Run::TellFile(FileJob& job) {
   const SourceFile& file = job.File();
   if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
   if (job.Failure()) {
     report_.Failed(file.path, job.Failure());
