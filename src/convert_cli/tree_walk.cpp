@@ -46,7 +46,7 @@ class Walker {
   bool Argument(const std::string& argument);
 
  private:
-  bool Named(const std::string& path);
+  bool Named(const std::string& path, platform::EntryKind kind);
   bool Folder(platform::FolderHandle folder, const std::string& path, const std::string& below);
   bool Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
              const std::string& path, const std::string& below, bool named = false);
@@ -75,7 +75,7 @@ bool Walker::Argument(const std::string& argument) {
   }
   const platform::EntryKind kind = KindOf(argument);
   if (kind != platform::EntryKind::kFolder) {
-    if (rules_.named_as_found) return Named(argument);
+    if (rules_.named_as_found) return Named(argument, kind);
     return visitor_.File(
         {.path = argument, .name = argument, .named = true, .below = NameOf(argument)});
   }
@@ -94,10 +94,10 @@ bool Walker::Argument(const std::string& argument) {
 // --follow-symlinks, to the file it leads to, which is then reached through
 // its own folder. What cannot be reached so is handed over by its path, for
 // its conversion to say what is wrong; so is a FIFO or a device named, which
-// is read as it comes, as standard input is.
-bool Walker::Named(const std::string& path) {
+// is read as it comes, as standard input is, and a folder where none was.
+bool Walker::Named(const std::string& path, platform::EntryKind kind) {
   std::string target = path;
-  if (KindOf(path) == platform::EntryKind::kLink && rules_.follow_symlinks) {
+  if (kind == platform::EntryKind::kLink && rules_.follow_symlinks) {
     std::error_code error;
     target = std::filesystem::canonical(path, error).string();
     if (error) return Skip(path, "broken symbolic link");
@@ -111,7 +111,7 @@ bool Walker::Named(const std::string& path) {
   held_.push_back(std::make_shared<const HeldFolder>(folder));
   bool go_on = true;
   if (platform::StatusIn(folder, entry.name, &status) != platform::kSuccess ||
-      status.kind == platform::EntryKind::kOther) {
+      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
     go_on = visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
   } else {
     entry.kind = status.kind;
@@ -142,13 +142,10 @@ bool Walker::Folder(platform::FolderHandle folder, const std::string& path,
   return go_on;
 }
 
-// A named entry is no folder: one swapped in since it was looked at is no
-// file to convert either.
 bool Walker::Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
                    const std::string& path, const std::string& below, bool named) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
-      if (named) return Skip(path, "not a regular file");
       return Subfolder(folder, entry, path, below);
     case platform::EntryKind::kLink:
       if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
