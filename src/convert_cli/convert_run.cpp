@@ -11,6 +11,7 @@
 #include "convert_cli/file_conversion.h"
 #include "convert_cli/file_options.h"
 #include "convert_cli/output_tree.h"
+#include "convert_cli/reached_files.h"
 #include "convert_cli/run_report.h"
 #include "convert_cli/tree_walk.h"
 #include "platform/code_page_recoder.h"
@@ -77,7 +78,9 @@ struct Step {
   std::unique_ptr<FileJob> job = nullptr;
   std::string path = {};
   std::optional<SkipReason> skip = std::nullopt;
-  platform::OsError failure = platform::kSuccess;
+  std::exception_ptr failure = nullptr;
+  // The number of the last file handed over before it.
+  std::uint64_t after = 0;
 };
 
 // Each file the walk hands over is converted as it comes; with several
@@ -98,11 +101,14 @@ class Run : public WalkVisitor {
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
   bool Failure(const std::string& path, platform::OsError error) override;
+  // A failure found before the file is begun, told in its turn.
+  bool Fail(const std::string& path, std::exception_ptr failure);
   // Tells and puts in place what is still under way.
   void Finish();
 
  private:
   bool ConvertNow(const SourceFile& file);
+  bool HandOver(const SourceFile& file);
   void TellInTurn();
   void TellFirst();
   void TellFile(FileJob& job);
@@ -118,12 +124,28 @@ class Run : public WalkVisitor {
   std::size_t files_under_way_ = 0;
   std::uint64_t files_handed_ = 0;
   bool ended_ = false;
+  ReachedFiles reached_;
   // Declared last: it goes first, done with every file before they go.
   std::optional<ConversionPool> pool_;
 };
 
+// A file reached a second way is passed over, and a second source whose
+// result would take the first one's place fails, whatever -j is: both are
+// told in the walk's order.
 bool Run::File(const SourceFile& file) {
   if (ended_) return false;
+  if (reached_.Again(file)) {
+    Skip(file.path, {"reached before in this run"});
+    return true;
+  }
+  if (std::optional<std::string> first = reached_.ResultTakenBy(file, options_.place)) {
+    return Fail(file.path, std::make_exception_ptr(ResultTakenError(
+                               platform::PathInFolder(output_.Path(), file.below), *first)));
+  }
+  return HandOver(file);
+}
+
+bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
     Finish();
     return !ended_ && ConvertNow(file);
@@ -151,6 +173,7 @@ bool Run::ConvertNow(const SourceFile& file) {
   report_.StartFile(file.path, file.named);
   try {
     const FileOutcome outcome = ConvertSourceFile(file, options_, &output_, report_);
+    reached_.Result(outcome.result);
     if (outcome.skipped) {
       report_.Skipped(file.path, *outcome.skipped);
     } else if (options_.dry_run) {
@@ -170,12 +193,23 @@ void Run::Skip(const std::string& path, const SkipReason& reason) {
 }
 
 bool Run::Failure(const std::string& path, platform::OsError error) {
-  if (steps_.empty()) {
-    report_.Failed(path, std::make_exception_ptr(EInOutError(error, path)));
-  } else {
-    steps_.push_back({.path = path, .failure = error});
-  }
+  Fail(path, std::make_exception_ptr(EInOutError(error, path)));
   return command_.keep_going;
+}
+
+// As a file that failed: the run ends there, or with named files, those
+// after it are not started.
+bool Run::Fail(const std::string& path, std::exception_ptr failure) {
+  if (!steps_.empty()) {
+    steps_.push_back({.path = path, .failure = failure, .after = files_handed_});
+    return true;
+  }
+  if (report_.AnyFailed() && !command_.keep_going) {
+    report_.NotStarted();
+    return true;
+  }
+  report_.Failed(path, failure);
+  return GoesOn() || !command_.recursive;
 }
 
 void Run::Finish() {
@@ -200,8 +234,11 @@ void Run::TellFirst() {
 
 void Run::Tell(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
-  report_.Failed(step.path, std::make_exception_ptr(EInOutError(step.failure, step.path)));
-  if (!command_.keep_going) Drop();
+  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  report_.Failed(step.path, step.failure);
+  if (GoesOn()) return;
+  pool_->PassOverAfter(step.after);
+  if (command_.recursive) Drop();
 }
 
 // As ConvertNow tells it, the conversion having been done meanwhile. Once a
@@ -220,7 +257,7 @@ void Run::TellFile(FileJob& job) {
     report_.WouldBecome(job.Outcome().would_become);
   } else {
     try {
-      job.Conversion().Commit();
+      reached_.Result(job.Conversion().Commit());
       report_.Converted();
     } catch (const std::exception&) {
       report_.Failed(file.path, std::current_exception());

@@ -95,7 +95,7 @@ class FileConversion::Conversion {
       : file_(file), options_(options), output_(output), report_(report) {}
 
   FileOutcome Prepare();
-  void Commit();
+  std::optional<platform::FileIdentity> Commit();
 
  private:
   std::optional<SkipReason> Open();
@@ -422,13 +422,16 @@ void FileConversion::Conversion::Convert() {
 
 // In the walk's order, once the result is complete: it takes its name only
 // if the source is found unchanged.
-void FileConversion::Conversion::Commit() {
-  if (!result_ || skipped_ || file_.standard_streams) return;
+std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
+  if (!result_ || skipped_ || file_.standard_streams) return std::nullopt;
+  platform::FileStatus result;  // while it is open: on Linux, finished closes it
+  CheckIo(platform::StatusOfFile(result_->Handle(), &result), ResultPath());
   result_->Finish();
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
   result_->PutInPlace();
   opened_folder_.Close(file_.path);
+  return result.identity;
 }
 
 LineRule FileConversion::Conversion::LineRuleToFollow() const {
@@ -550,12 +553,12 @@ FileConversion::~FileConversion() = default;
 
 FileOutcome FileConversion::Prepare() { return conversion_->Prepare(); }
 
-void FileConversion::Commit() { conversion_->Commit(); }
+std::optional<platform::FileIdentity> FileConversion::Commit() { return conversion_->Commit(); }
 
 FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
                               OutputTree* output, FileReport& report) {
   FileConversion conversion(file, options, output, report);
   FileOutcome outcome = conversion.Prepare();
-  conversion.Commit();
+  outcome.result = conversion.Commit();
   return outcome;
 }
