@@ -10,6 +10,7 @@
 #include "convert_cli/conversion_pool.h"
 #include "convert_cli/file_conversion.h"
 #include "convert_cli/file_options.h"
+#include "convert_cli/output_folder_place.h"
 #include "convert_cli/output_tree.h"
 #include "convert_cli/reached_files.h"
 #include "convert_cli/run_report.h"
@@ -289,6 +290,9 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
     return UsageError(error, err);
   }
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
+    return UsageError(error, err);
+  }
+  if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
     return UsageError(error, err);
   }
   RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);

@@ -80,7 +80,7 @@ bool MakeTwoOfOneName(const fs::path& root) {
 const std::string kConverted = "caf\xE9\r\n";
 const char* const kAgain = ": skipped: reached before in this run";
 
-const Case kCases[] = {
+const Case kWaysToReach[] = {
     {"named twice, in place",
      MakeA,
      {"--in-place"},
@@ -213,7 +213,7 @@ RunSeen RunCase(const Case& c, const char* jobs, bool& made) {
 }
 
 TEST(ReachedOnce, EachFileOnceAndEachResultItsOwnAtEveryJobCount) {
-  for (const Case& c : kCases) {
+  for (const Case& c : kWaysToReach) {
     bool made = false;
     const RunSeen one = RunCase(c, "1", made);
     if (!made) continue;  // no links here
@@ -231,6 +231,54 @@ TEST(ReachedOnce, EachFileOnceAndEachResultItsOwnAtEveryJobCount) {
     EXPECT_EQ(eight.outcome.err, one.outcome.err) << c.what;
     EXPECT_EQ(eight.outcome.out, one.outcome.out) << c.what;
     EXPECT_EQ(eight.files, one.files) << c.what;
+  }
+}
+
+// An output folder inside a tree the run walks would take results among
+// the sources, on them even: refused before anything is made, unless it
+// holds no file yet, which the walk then passes over.
+TEST(ReachedOnce, AnOutputFolderInsideTheTreeHoldsNoSource) {
+  const struct {
+    const char* what;
+    std::string output;  // below the test's folder
+    bool made_empty;
+    int exit_code;
+  } kCases[] = {
+      {"a folder of sources", "t/sub", false, 2},
+      {"the tree itself", "t", false, 2},
+      {"the tree by another path", "t/sub/..", false, 2},
+      {"a link to a folder of sources", "link", false, 2},
+      {"a new folder", "t/new", false, 0},
+      {"an empty folder", "t/empty", true, 0},
+      {"a folder outside", "outside", true, 0},
+  };
+  for (const auto& c : kCases) {
+    TempFolder folder;
+    const fs::path tree = folder.Path() / "t";
+    fs::create_directories(tree / "sub");
+    WriteFileBytes((tree / "x.txt").string(), "caf\x82\n");
+    WriteFileBytes((tree / "sub" / "x.txt").string(), "a source\n");
+    if (c.made_empty) fs::create_directory(folder.Path() / c.output);
+    std::error_code error;
+    fs::create_directory_symlink(tree / "sub", folder.Path() / "link", error);
+    if (c.output == "link" && error) continue;  // no links here
+    const fs::path output = (folder.Path() / c.output).make_preferred();
+    const auto before = Snapshot(folder.Path());
+    const Outcome outcome = RunCommand({"-r", "--output-dir", output.string(), tree.string()});
+    EXPECT_EQ(outcome.exit_code, c.exit_code) << c.what << "\n" << outcome.err;
+    if (c.exit_code == 2) {
+      EXPECT_EQ(outcome.err.rfind("trelvane-convert: --output-dir " + output.string() +
+                                      " lies in " + tree.string() + ", which is walked",
+                                  0),
+                0u)
+          << c.what << "\n"
+          << outcome.err;
+      EXPECT_EQ(Snapshot(folder.Path()), before) << c.what;
+      continue;
+    }
+    EXPECT_EQ(ReadFileBytes((output / "x.txt").string()), kConverted) << c.what;
+    EXPECT_EQ(ReadFileBytes((output / "sub" / "x.txt").string()), "a source\r\n") << c.what;
+    EXPECT_EQ(ReadFileBytes((tree / "sub" / "x.txt").string()), "a source\n") << c.what;
   }
 }
 
