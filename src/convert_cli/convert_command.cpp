@@ -2,15 +2,11 @@
 
 #include <iomanip>
 
-#include "conversion/error_text.h"
-#include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_run.h"
 #include "convert_cli/detection_run.h"
-#include "convert_cli/error_meaning.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
-#include "platform/file.h"
 
 namespace {
 

@@ -47,6 +47,8 @@ class Walker {
 
  private:
   bool Named(const std::string& path, platform::EntryKind kind);
+  bool NamedIn(platform::FolderHandle folder, const std::string& name, const std::string& path);
+  bool ByPath(const std::string& path);
   bool Folder(platform::FolderHandle folder, const std::string& path, const std::string& below);
   bool Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
              const std::string& path, const std::string& below, bool named = false);
@@ -75,9 +77,7 @@ bool Walker::Argument(const std::string& argument) {
   }
   const platform::EntryKind kind = KindOf(argument);
   if (kind != platform::EntryKind::kFolder) {
-    if (rules_.named_as_found) return Named(argument, kind);
-    return visitor_.File(
-        {.path = argument, .name = argument, .named = true, .below = NameOf(argument)});
+    return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
@@ -103,23 +103,27 @@ bool Walker::Named(const std::string& path, platform::EntryKind kind) {
     if (error) return Skip(path, "broken symbolic link");
   }
   platform::FolderHandle folder = platform::kNoFolder;
-  platform::FolderEntry entry{NameOf(target), platform::EntryKind::kOther, {}};
-  platform::FileStatus status;
   if (platform::OpenFolder(FolderOf(target).c_str(), &folder) != platform::kSuccess) {
-    return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
+    return ByPath(path);
   }
   held_.push_back(std::make_shared<const HeldFolder>(folder));
-  bool go_on = true;
-  if (platform::StatusIn(folder, entry.name, &status) != platform::kSuccess ||
-      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
-    go_on = visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
-  } else {
-    entry.kind = status.kind;
-    entry.identity = status.identity;
-    go_on = Entry(folder, entry, path, NameOf(path), true);
-  }
+  const bool go_on = NamedIn(folder, NameOf(target), path);
   held_.pop_back();
   return go_on;
+}
+
+bool Walker::NamedIn(platform::FolderHandle folder, const std::string& name,
+                     const std::string& path) {
+  platform::FileStatus status;
+  if (platform::StatusIn(folder, name, &status) != platform::kSuccess ||
+      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
+    return ByPath(path);
+  }
+  return Entry(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
+}
+
+bool Walker::ByPath(const std::string& path) {
+  return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
 }
 
 // Sorted by name, byte for byte, so that a run goes the same way every time.
