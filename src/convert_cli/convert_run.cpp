@@ -92,7 +92,11 @@ struct Step {
 class Run : public WalkVisitor {
  public:
   Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report)
-      : command_(command), options_(options), output_(output), report_(report) {
+      : command_(command),
+        options_(options),
+        output_(output),
+        report_(report),
+        reached_(command.files.size(), command.follow_symlinks) {
     if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
       pool_.emplace(command.jobs);
     }

@@ -7,17 +7,19 @@ ResultTakenError::ResultTakenError(const std::string& result, const std::string&
                          PrintableName(first_source)) {}
 
 bool ReachedFiles::Again(const SourceFile& file) {
-  if (!file.identity) return false;
+  if (!remember_ || !file.identity) return false;
   return !files_.emplace(file.identity->device, file.identity->index).second;
 }
 
 std::optional<std::string> ReachedFiles::ResultTakenBy(const SourceFile& file, ResultPlace place) {
-  if (place != ResultPlace::kOutputFolder || file.standard_streams) return std::nullopt;
+  if (!remember_ || place != ResultPlace::kOutputFolder || file.standard_streams) {
+    return std::nullopt;
+  }
   const auto [where, first] = sources_of_results_.emplace(file.below, file.path);
   if (first) return std::nullopt;
   return where->second;
 }
 
 void ReachedFiles::Result(const std::optional<platform::FileIdentity>& result) {
-  if (result) files_.emplace(result->device, result->index);
+  if (remember_ && result) files_.emplace(result->device, result->index);
 }

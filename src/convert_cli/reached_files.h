@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,10 +25,16 @@ class ResultTakenError : public std::runtime_error {
 // twice, whether named twice, named and found in a folder, reached through a
 // link or as a result converted in place; and in an output folder, which
 // source each result there is of. Looked at in the walk's order, so that a
-// run goes the same way however many files it converts at once. It holds
-// some 50 bytes a file reached (and its path below the output folder).
+// run goes the same way however many files it converts at once. A run of
+// one FILE that follows no link reaches each place once, and remembers
+// nothing: its memory stays that of the walk however large the tree. Else
+// it holds some 60 bytes a file reached (and its path below the output
+// folder).
 class ReachedFiles {
  public:
+  // Whether anything need be remembered: `files` given, links followed.
+  ReachedFiles(std::size_t files, bool follow_symlinks) : remember_(files > 1 || follow_symlinks) {}
+
   // Whether `file` was reached before, as a source or as a result; it is
   // reached now.
   bool Again(const SourceFile& file);
@@ -38,6 +45,7 @@ class ReachedFiles {
   void Result(const std::optional<platform::FileIdentity>& result);
 
  private:
+  bool remember_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> files_;
   std::map<std::string, std::string> sources_of_results_;
 };

@@ -69,6 +69,14 @@ bool MakeHardLink(const fs::path& root) {
   return !error;
 }
 
+bool MakeHardLinkElsewhere(const fs::path& root) {
+  MakeSub(root);
+  fs::create_directory(root / "other");
+  std::error_code error;
+  fs::create_hard_link(root / "sub" / "s.txt", root / "other" / "t.txt", error);
+  return !error;
+}
+
 bool MakeTwoOfOneName(const fs::path& root) {
   fs::create_directories(root / "d1" / "deep");
   fs::create_directories(root / "d2" / "deep");
@@ -130,13 +138,21 @@ const Case kWaysToReach[] = {
      0,
      "@a.txt" + std::string(kAgain),
      {{"a.txt", kConverted}, {"link.txt", "-> a.txt"}}},
-    {"two names of one file",
+    {"two names of one file in two folders",
+     MakeHardLinkElsewhere,
+     {"-r", "--output-dir", "out"},
+     {"sub", "other"},
+     0,
+     "@other/t.txt" + std::string(kAgain),
+     {{"out/s.txt", kConverted}}},
+    // One folder reaches each place once: each name of a file is a source.
+    {"two names of one file in one folder",
      MakeHardLink,
      {"-r", "--output-dir", "out"},
      {"sub"},
      0,
-     "@sub/t.txt" + std::string(kAgain),
-     {{"out/s.txt", kConverted}}},
+     "Work complete",
+     {{"out/s.txt", kConverted}, {"out/t.txt", kConverted}}},
     {"a file into the output folder twice",
      MakeSub,
      {"-r", "--output-dir", "out"},
