@@ -69,6 +69,13 @@ bool MakeHardLink(const fs::path& root) {
   return !error;
 }
 
+bool MakeNoText(const fs::path& root) {
+  MakeA(root);
+  WriteFileBytes((root / "n.txt").string(), std::string("h\0i\0\n\0", 6));
+  WriteFileBytes((root / "z.txt").string(), std::string("caf\x82\0\n", 6));
+  return true;
+}
+
 bool MakeHardLinkElsewhere(const fs::path& root) {
   MakeSub(root);
   fs::create_directory(root / "other");
@@ -103,6 +110,13 @@ const Case kWaysToReach[] = {
      0,
      "@a.txt" + std::string(kAgain),
      {{"a.txt", "caf\x82\n"}, {"ANSI_a.txt", kConverted}}},
+    {"named files that are no text among text",
+     MakeNoText,
+     {"--in-place"},
+     {"n.txt", "a.txt", "z.txt"},
+     0,
+     "@z.txt: skipped: binary",
+     {{"a.txt", kConverted}, {"n.txt", std::string("h\0i\0\n\0", 6)}}},
     {"a folder and a file in it",
      MakeSub,
      {"-r", "--in-place"},
