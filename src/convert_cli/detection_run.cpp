@@ -4,7 +4,6 @@
 #include "conversion/in_out_error.h"
 #include "convert_cli/detection_report.h"
 #include "convert_cli/error_meaning.h"
-#include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/tree_walk.h"
 #include "detection/text_detection.h"
@@ -35,15 +34,15 @@ class SampleFile {
 // Looks at each file the walk hands over as it comes; nothing stops it.
 class Detection : public WalkVisitor {
  public:
-  Detection(const CommandLine& command, std::ostream& out, std::ostream& err)
-      : pages_(PagesInEffect(command)), out_(out), err_(err) {}
+  Detection(const CommandLine& command, Printer& printer)
+      : pages_(PagesInEffect(command)), printer_(printer) {}
 
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override {
-    Tell(path, "skipped: " + reason.text);
+    printer_.FileMessage(path, "skipped: " + reason.text);
   }
   bool Failure(const std::string& path, platform::OsError error) override {
-    Tell(path, ErrorBoxText(MessageWithMeaning(error)));
+    printer_.FileMessage(path, ErrorBoxText(MessageWithMeaning(error)));
     failed_ = true;
     return true;
   }
@@ -52,21 +51,16 @@ class Detection : public WalkVisitor {
  private:
   std::optional<std::string> SampleOf(const SourceFile& file);
   std::optional<std::string> SampleOfFound(const SourceFile& file, SampleFile& handle);
-  void Tell(const std::string& path, const std::string& text) {
-    err_ << kProgramName << ": " << PrintableName(path) << ": " << text << '\n';
-  }
 
   platform::CodePagePair pages_;
-  std::ostream& out_;
-  std::ostream& err_;
+  Printer& printer_;
   bool failed_ = false;
 };
 
 bool Detection::File(const SourceFile& file) {
   try {
     if (const std::optional<std::string> sample = SampleOf(file)) {
-      out_ << PrintableName(file.path) << ": " << DetectionReport(DetectText(*sample, pages_))
-           << '\n';
+      printer_.Line(file.path + ": " + DetectionReport(DetectText(*sample, pages_)));
     }
   } catch (const EInOutError& failure) {
     Failure(file.path, failure.ErrorCode());
@@ -114,12 +108,12 @@ std::optional<std::string> Detection::SampleOfFound(const SourceFile& file, Samp
 
 }  // namespace
 
-int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err) {
+int DetectFiles(const CommandLine& command, Printer& printer) {
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    err << kProgramName << ": " << error << '\n' << kTryHelpText << '\n';
+    printer.UsageError(error);
     return kExitUsageError;
   }
-  Detection detection(command, out, err);
+  Detection detection(command, printer);
   WalkRules rules;
   rules.recursive = command.recursive;
   rules.follow_symlinks = command.follow_symlinks;

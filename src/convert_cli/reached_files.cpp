@@ -1,10 +1,7 @@
 #include "convert_cli/reached_files.h"
 
-#include "convert_cli/printable_name.h"
-
 ResultTakenError::ResultTakenError(const std::string& result, const std::string& first_source)
-    : std::runtime_error("its result " + PrintableName(result) + " would replace that of " +
-                         PrintableName(first_source)) {}
+    : std::runtime_error("its result " + result + " would replace that of " + first_source) {}
 
 bool ReachedFiles::Again(const SourceFile& file) {
   if (!remember_ || !file.identity) return false;
