@@ -4,14 +4,11 @@
 #include <sstream>
 
 #include "conversion/error_text.h"
-#include "conversion/in_out_error.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_run.h"
-#include "convert_cli/detection_report.h"
+#include "convert_cli/detection_run.h"
 #include "convert_cli/error_meaning.h"
 #include "convert_cli/printer.h"
-#include "convert_cli/source_sample.h"
-#include "detection/text_detection.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/file.h"
@@ -22,39 +19,6 @@ namespace {
 platform::CodePagePair PagesInEffect(const CommandLine& command) {
   platform::CodePagePair pages = platform::SystemCodePages();
   return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
-// The first bytes of `file`, or of standard input for "-".
-std::string SampleOf(const std::string& file) {
-  platform::FileHandle handle = platform::kNoFile;
-  if (file == kStandardStreams) {
-    CheckIo(platform::OpenStandardInput(&handle), file);
-    return ReadSample(handle, file, kSampleSize);
-  }
-  CheckIo(platform::OpenFileForReading(file.c_str(), &handle), file);
-  try {
-    std::string sample = ReadSample(handle, file, kSampleSize);
-    CheckIo(platform::CloseFile(handle), file);
-    return sample;
-  } catch (...) {
-    platform::CloseFile(handle);
-    throw;
-  }
-}
-
-// Every FILE is looked at, whatever fails: a report, not a conversion.
-int DetectFiles(const CommandLine& command, Printer& printer) {
-  int exit_code = kExitSuccess;
-  for (const std::string& file : command.files) {
-    try {
-      const std::string sample = SampleOf(file);
-      printer.Line(file + ": " + DetectionReport(DetectText(sample, PagesInEffect(command))));
-    } catch (const EInOutError& failure) {
-      printer.FileMessage(file, ErrorBoxText(MessageWithMeaning(failure.ErrorCode())));
-      exit_code = kExitConversionFailed;
-    }
-  }
-  return exit_code;
 }
 
 // Each page with the name Windows gives it and the names --from takes.
