@@ -5,18 +5,19 @@
 
 namespace platform {
 
-// In UTF-8 neither '\' nor ':' is ever part of another character, so the
-// last of them is the delimiter whatever the name's script.
+// Windows takes '/' for a folder separator as it takes '\'. In UTF-8 none of
+// '\', '/' and ':' is ever part of another character, so the last of them is
+// the delimiter whatever the name's script.
 std::size_t FileNameStart(std::string_view path) {
-  const std::size_t delimiter = path.find_last_of("\\:");
+  const std::size_t delimiter = path.find_last_of("\\/:");
   return delimiter == std::string_view::npos ? 0 : delimiter + 1;
 }
 
-// A drive's root keeps its backslash.
+// A drive's root keeps its separator.
 std::string FolderWithoutFinalDelimiter(std::string_view folder) {
   const std::size_t size = folder.size();
-  const bool ends_in_backslash = size > 1 && folder.back() == '\\';
-  if (ends_in_backslash && folder[size - 2] != ':') folder.remove_suffix(1);
+  const bool ends_in_separator = size > 1 && (folder.back() == '\\' || folder.back() == '/');
+  if (ends_in_separator && folder[size - 2] != ':') folder.remove_suffix(1);
   return std::string(folder);
 }
 

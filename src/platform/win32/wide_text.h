@@ -11,8 +11,10 @@ namespace platform {
 std::wstring Wide(std::string_view text);
 std::string Utf8(std::wstring_view text);
 
-// `path` as the file calls take it: a path too long for them (259 UTF-16
-// units or more) in its full \\?\ form, which has no such limit.
+// `path` as the file calls take it: in its full \\?\ form, which has no
+// length limit and takes every name as it is, '/' made '\'. Its last name
+// is the file of that name even where Windows would read a device
+// ("aux.txt", "nul") or drop the dots it ends in ("dot.").
 std::wstring WidePath(std::string_view path);
 
 }  // namespace platform
