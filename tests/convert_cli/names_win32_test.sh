@@ -45,6 +45,20 @@ case $case in
       expect_bytes "walked/ANSI_$name" "$converted"
     done
     ;;
+  wildcard_names)
+    # Each name a pattern matches, as the folder lists it, after the
+    # pattern's folder as it was typed, in the order of the names.
+    mkdir sub
+    (cd sub && make_sources b.txt a.txt dot. notes.doc)
+    convert --dry-run 'sub/*' 'sub\*.txt' > out 2>err || fail "$(cat err)"
+    printf '%s -> %s\n' sub/a.txt sub/ANSI_a.txt sub/b.txt sub/ANSI_b.txt sub/dot. sub/ANSI_dot. \
+      sub/notes.doc sub/ANSI_notes.doc 'sub\a.txt' 'sub\ANSI_a.txt' 'sub\b.txt' 'sub\ANSI_b.txt' \
+      > expected
+    diff expected out >&2 || fail "the patterns named other files"
+    # One that matches nothing is the name of no file.
+    if convert 'sub/*.none' 2>err; then fail "a pattern that matches nothing converted"; fi
+    grep -q '^trelvane-convert: sub/\*\.none: ' err || fail "$(cat err)"
+    ;;
   device_path)
     # A device named as one is no file to read: refused, not read or waited on.
     if convert '\\.\nul' 2>err; then fail "the NUL device was converted"; fi
