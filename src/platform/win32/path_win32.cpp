@@ -21,18 +21,11 @@ std::string FolderWithoutFinalDelimiter(std::string_view folder) {
   return std::string(folder);
 }
 
-// GetFullPathNameW takes the current folder for a relative name and leaves
-// out "." and ".." as Explorer would. A buffer too small gets the size needed.
+// A file named "aux.txt" or "dot." is the file of that name, as Explorer
+// shows it; "." and ".." are left out as Explorer would.
 std::string FullPath(std::string_view name) {
-  const std::wstring relative = Wide(name);
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(full.size());
-    const DWORD length = GetFullPathNameW(relative.c_str(), size, full.data(), nullptr);
-    if (length == 0) return std::string(name);
-    if (length < size) return Utf8(full.substr(0, length));
-    full.resize(length);
-  }
+  if (name.empty()) return std::string(name);
+  return Utf8(FullWidePath(Wide(name)));
 }
 
 bool IsFolder(std::string_view path) {
