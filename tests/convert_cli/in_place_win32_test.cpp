@@ -39,18 +39,28 @@ TEST(InPlaceWin32, KeepsTheFilesAttributes) {
             before & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
 }
 
+// An argument of a case: {source}, {folder} and {out} stand for the source,
+// the test's folder and the output folder in it.
+std::string Argument(const std::string& argument, const TempFolder& folder) {
+  if (argument == "{source}") return folder.File("notes.txt");
+  if (argument == "{folder}") return folder.Path().string();
+  if (argument == "{out}") return folder.File("out");
+  return argument;
+}
+
 // Windows refuses to replace a read-only file, and Wine does not: the program
 // refuses it itself, before anything is made, and the file keeps its text and
-// its attribute. Under any result's name, in place, beside its source or in an
-// output folder.
+// its attribute. Under any result's name: in place, named or met in a folder,
+// beside its source or in an output folder.
 TEST(InPlaceWin32, AReadOnlyFileIsRefusedWhereverItStands) {
   const struct {
     const char* read_only;  // the file made read-only, in the folder
-    std::vector<std::string> options;
+    std::vector<std::string> arguments;
   } kCases[] = {
-      {"notes.txt", {"--in-place"}},
-      {"ANSI_notes.txt", {}},
-      {"out\\notes.txt", {"--output-dir", "out"}},
+      {"notes.txt", {"--in-place", "{source}"}},
+      {"notes.txt", {"-r", "--in-place", "{folder}"}},
+      {"ANSI_notes.txt", {"{source}"}},
+      {"out\\notes.txt", {"--output-dir", "{out}", "{source}"}},
   };
   for (const auto& c : kCases) {
     TempFolder folder;
@@ -61,20 +71,17 @@ TEST(InPlaceWin32, AReadOnlyFileIsRefusedWhereverItStands) {
     if (read_only != source) WriteFileBytes(read_only, "kept\n");
     const std::string before = ReadFileBytes(read_only);
     ASSERT_TRUE(SetFileAttributesA(read_only.c_str(), FILE_ATTRIBUTE_READONLY));
-    std::vector<std::string> arguments = c.options;
-    for (std::string& argument : arguments) {
-      if (argument == "out") argument = folder.File("out");
-    }
-    arguments.push_back(source);
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) arguments.push_back(Argument(argument, folder));
 
     const Outcome outcome = RunCommand(arguments);
 
-    EXPECT_EQ(outcome.exit_code, 1) << c.read_only;
+    SCOPED_TRACE(c.arguments.front() + " with " + c.read_only + " read-only");
+    EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_NE(outcome.err.find(": File access denied."), std::string::npos) << outcome.err;
-    EXPECT_EQ(ReadFileBytes(read_only), before) << c.read_only;
-    EXPECT_NE(GetFileAttributesA(read_only.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << c.read_only;
-    EXPECT_EQ(FilesIn(folder.Path()), read_only == source ? 1 : 2)
-        << "a temporary file is left beside " << c.read_only;
+    EXPECT_EQ(ReadFileBytes(read_only), before);
+    EXPECT_NE(GetFileAttributesA(read_only.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(FilesIn(folder.Path()), read_only == source ? 1 : 2) << "a temporary file is left";
     SetFileAttributesA(read_only.c_str(), FILE_ATTRIBUTE_NORMAL);
   }
 }
