@@ -41,7 +41,8 @@ std::vector<std::string> NamesMatching(const std::string& pattern) {
 // time. A pattern that matches nothing stays as it is, for its run to say so.
 void AddExpanded(const CommandWord& word, std::vector<std::string>* arguments) {
   const std::string pattern = Utf8(word.text);
-  std::vector<std::string> names = word.pattern ? NamesMatching(pattern) : std::vector<std::string>{};
+  std::vector<std::string> names;
+  if (word.pattern) names = NamesMatching(pattern);
   if (names.empty()) {
     arguments->push_back(pattern);
     return;
