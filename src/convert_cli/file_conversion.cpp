@@ -8,7 +8,6 @@
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/detection_report.h"
-#include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/text_start.h"
 #include "detection/text_detection.h"
@@ -370,11 +369,11 @@ std::string FileConversion::Conversion::ResultPath() const {
 }
 
 std::string FileConversion::Conversion::WouldBecome() const {
-  std::string line = PrintableName(file_.path) + " -> ";
+  std::string line = file_.path + " -> ";
   if (file_.standard_streams) {
     line += "standard output";
   } else {
-    line += PrintableName(ResultPath());
+    line += ResultPath();
     if (options_.place == ResultPlace::kInPlace) line += " (in place)";
   }
   if (options_.detect_source) line += " (read as " + read_as_ + ")";
