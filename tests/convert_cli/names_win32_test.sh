@@ -31,6 +31,8 @@ case $case in
       convert "$name" 2>err || fail "$name: $(cat err)"
       expect_bytes "ANSI_$name" "$converted"
     done
+    convert --detect "${reserved[@]}" > detected 2>err || fail "--detect: $(cat err)"
+    [ "$(cut -d: -f1 detected | tr '\n' ' ')" = "${reserved[*]} " ] || fail "$(cat detected)"
     convert --in-place "${reserved[@]}" 2>err || fail "in place: $(cat err)"
     for name in "${reserved[@]}"; do expect_bytes "$name" "$converted"; done
     ;;
