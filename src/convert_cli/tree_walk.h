@@ -20,6 +20,10 @@ class WalkVisitor {
   virtual void Skip(const std::string& path, const SkipReason& reason) = 0;
   // A folder that cannot be opened or read; false ends the walk.
   virtual bool Failure(const std::string& path, platform::OsError error) = 0;
+  // A folder argument is about to be read: the results of the arguments
+  // before it may lie in it, and must be in place, not under way with a
+  // temporary name that the walk would meet as a killed run's.
+  virtual void BeforeFolderArgument() {}
 };
 
 struct WalkRules {
