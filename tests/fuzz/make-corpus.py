@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Writes the harnesses' seeds into corpus/HARNESS/, one small file a case,
+named for what it tries. Each seed is in its harness's shape: its choice
+bytes (see fuzz_input.h and each harness's opening comment), then the text.
+Run it again after changing a case here; the files are kept in the tree so
+that ctest needs no Python. Seeds the fuzzer found are added to the folders
+by hand, under a name that says what they caught."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+OWN_PAGES = [1200, 1201, 12000, 12001, 50220, 50221, 50222, 51932, 54936]
+
+# The text cases every codec harness starts from, by their pages.
+UTF8_LEAD_RUNS = b"a" + b"\xf0" * 14 + b"\xe9b\xe9c\xe9d\xc3\xa9\xf0\x9f\x98"
+UTF8_SEQUENCES_ENDED_BY_ASCII = b"\xeaa" * 8 + b"\n"
+UTF16LE_LONE_SURROGATES_THEN_CTRL_Z = b"A\x00\x00\xd8\x1a\x00" + b"B\x00\x3d\xd8\x1a\x00"
+UTF16BE_LONE_SURROGATES_THEN_CTRL_Z = b"\x00A\xd8\x00\x00\x1a" + b"\x00B\xdc\x00\x00\x1a"
+UTF32LE_LONE_SURROGATE_THEN_CTRL_Z = b"A\x00\x00\x00\x00\xd8\x00\x00\x1a\x00\x00\x00"
+ISO2022JP_CASES = {
+    "jis-x-0212": b"a\x1b$(D$\"$$\x1b(Bz",
+    "jis-x-0213": b"a\x1b$(O!!\x1b(Bz",
+    "shift-out-in": b"\x1b$B$\"\x0e1\x0f$\"$$\x0e",
+    "escape-in-text": b"a\x1bx\x1b$B$\x1b(I1\x1b(Bb\x1b",
+    "kana-by-escape": b"a\x1b$B$\"\x1b(I1\x1b(Bb\x1b&@\x1b$@!!",
+    "three-intermediates": b"a\x1b,',o,\x1b$(",
+}
+GB18030_FOUR_BYTES = b"a\x90\x30\x81\x30\x81\x30\x81\x30z\xb0\xa1\x94\x39\xfc\x36\x81"
+EUC_JP = b"\xa4\xa2\x8e\xb1\x8f\xb0\xa1z\x8f\xb0"
+UTF8_TEXT = "a\u3042\uff71\u3044b\uff72\U0001f600\u00e9\u0416\u00a5\u203e\x1b\x0e\x0f".encode()
+
+
+def write(harness, name, data):
+    folder = os.path.join(HERE, "corpus", harness)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as seed:
+        seed.write(data)
+
+
+def cuts(*lengths):
+    return bytes([len(lengths), *lengths])
+
+
+def own_codecs():
+    def seed(name, page, text, cut=cuts()):
+        write("own_codecs_fuzz", f"{page}-{name}", bytes([OWN_PAGES.index(page)]) + cut + text)
+
+    seed("lone-surrogates-ctrl-z", 1200, UTF16LE_LONE_SURROGATES_THEN_CTRL_Z, cuts(3, 1))
+    seed("lone-surrogates-ctrl-z", 1201, UTF16BE_LONE_SURROGATES_THEN_CTRL_Z, cuts(1, 2, 2))
+    seed("lone-surrogate-ctrl-z", 12000, UTF32LE_LONE_SURROGATE_THEN_CTRL_Z, cuts(5))
+    seed("big-endian", 12001, b"\x00\x01\xf6\x00\x00\x00\x00A\x00\x00\xd8\x00", cuts(2))
+    for name, text in ISO2022JP_CASES.items():
+        for page in (50220, 50221, 50222):
+            seed(name, page, text, cuts(2, 3))
+    seed("four-bytes", 54936, GB18030_FOUR_BYTES, cuts(3, 1, 4))
+    seed("jis-x-0212", 51932, EUC_JP, cuts(4))
+    for page in OWN_PAGES:
+        seed("utf-8-text", page, UTF8_TEXT, cuts(1, 2))
+        seed("utf-8-lead-runs", page, UTF8_LEAD_RUNS)
+        seed("utf-8-ended-by-ascii", page, UTF8_SEQUENCES_ENDED_BY_ASCII, cuts(1))
+
+
+HARNESSES = {"own_codecs_fuzz": own_codecs}
+
+if __name__ == "__main__":
+    for harness in sys.argv[1:] or HARNESSES:
+        HARNESSES[harness]()
