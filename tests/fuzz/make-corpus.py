@@ -7,6 +7,7 @@ that ctest needs no Python. Seeds the fuzzer found are added to the folders
 by hand, under a name that says what they caught."""
 
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -30,6 +31,14 @@ ISO2022JP_CASES = {
 GB18030_FOUR_BYTES = b"a\x90\x30\x81\x30\x81\x30\x81\x30z\xb0\xa1\x94\x39\xfc\x36\x81"
 EUC_JP = b"\xa4\xa2\x8e\xb1\x8f\xb0\xa1z\x8f\xb0"
 UTF8_TEXT = "a\u3042\uff71\u3044b\uff72\U0001f600\u00e9\u0416\u00a5\u203e\x1b\x0e\x0f".encode()
+
+
+def recodable_pages():
+    """RecodableCodePages() in its order, read off its table."""
+    path = os.path.join(HERE, "..", "..", "src", "platform", "code_page_tables", "recodable_pages.cpp")
+    table = open(path).read().split("kRecodablePages[] = {")[1].split("};")[0]
+    return [65001 if number == "kUtf8CodePage" else int(number)
+            for number in re.findall(r"^\s*\{(\w+),", table, re.M)]
 
 
 def write(harness, name, data):
@@ -62,7 +71,38 @@ def own_codecs():
         seed("utf-8-ended-by-ascii", page, UTF8_SEQUENCES_ENDED_BY_ASCII, cuts(1))
 
 
-HARNESSES = {"own_codecs_fuzz": own_codecs}
+def recoder():
+    pages = recodable_pages()
+
+    def seed(name, source, target, text, cut=cuts()):
+        data = bytes([pages.index(source), pages.index(target)]) + cut + text
+        write("recoder_fuzz", f"{source}-{target}-{name}", data)
+
+    seed("lead-runs", 65001, 1252, UTF8_LEAD_RUNS, cuts(2, 1, 1))
+    seed("lead-runs", 65001, 65001, UTF8_LEAD_RUNS + b"\r\n" + UTF8_LEAD_RUNS, cuts(5))
+    seed("ended-by-ascii", 65001, 1200, UTF8_SEQUENCES_ENDED_BY_ASCII, cuts(1))
+    seed("text", 65001, 50222, UTF8_TEXT, cuts(3, 3))
+    seed("text", 65001, 50220, UTF8_TEXT + b"\n" + UTF8_TEXT)
+    seed("text", 65001, 51932, UTF8_TEXT, cuts(2))
+    seed("text", 65001, 932, UTF8_TEXT, cuts(4))
+    seed("lone-surrogates-ctrl-z", 1200, 65001, UTF16LE_LONE_SURROGATES_THEN_CTRL_Z, cuts(3))
+    seed("lone-surrogates-ctrl-z", 1201, 1252, UTF16BE_LONE_SURROGATES_THEN_CTRL_Z, cuts(1))
+    seed("lone-surrogate-ctrl-z", 12000, 1201, UTF32LE_LONE_SURROGATE_THEN_CTRL_Z, cuts(6))
+    for name, text in ISO2022JP_CASES.items():
+        seed(name, 50222, 65001, text, cuts(2, 2))
+        seed(name, 50221, 54936, text + b"\n" + text, cuts(7))
+    seed("four-bytes", 54936, 65001, GB18030_FOUR_BYTES, cuts(3, 1))
+    seed("four-bytes", 54936, 51932, GB18030_FOUR_BYTES, cuts(1, 1, 1))
+    seed("jis-x-0212", 51932, 50220, EUC_JP, cuts(2))
+    seed("lead-before-line-end", 932, 65001, b"\x82\xa0\x82\r\x82\n\x81", cuts(1))
+    seed("lead-before-line-end", 936, 1200, b"\xb0\xa1\xb0\n\xb0", cuts(1))
+    seed("trail-bytes", 949, 1361, b"\xb0\xa1\x81\x41\xb0", cuts(2, 1))
+    seed("eudc", 950, 65001, b"\xa4\x40\xf9\xf9\xfa\x40\xa4", cuts(1))
+    seed("cyrillic", 866, 1251, bytes(range(0x80, 0x100)), cuts(9))
+    seed("to-ascii", 1252, 20127, bytes(range(0x80, 0x100)))
+
+
+HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder}
 
 if __name__ == "__main__":
     for harness in sys.argv[1:] or HARNESSES:
