@@ -102,7 +102,30 @@ def recoder():
     seed("to-ascii", 1252, 20127, bytes(range(0x80, 0x100)))
 
 
-HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder}
+def unicode():
+    def seed(name, page, text, open_order=False, ctrl_z=True, strict=False, read=0, cut=cuts()):
+        settings = open_order | ctrl_z << 1 | strict << 2 | read << 3
+        data = bytes([[1200, 1201, 12000, 12001].index(page), settings]) + cut + text
+        write("unicode_fuzz", f"{page}-{name}", data)
+
+    # A Ctrl+Z unit at offset 128 ends the text; one elsewhere does not.
+    block = b"a\x00" * 63 + b"\x00\xd8"
+    seed("lone-surrogate-before-block-ctrl-z", 1200, block + b"\x1a\x00b\x00", cut=cuts(127, 1))
+    seed("lone-surrogate-before-block-ctrl-z-strict", 1200, block + b"\x1a\x00", strict=True)
+    seed("lone-surrogates-ctrl-z", 1200, UTF16LE_LONE_SURROGATES_THEN_CTRL_Z, cut=cuts(3, 1))
+    seed("lone-surrogates-ctrl-z", 1201, UTF16BE_LONE_SURROGATES_THEN_CTRL_Z, cut=cuts(2, 3))
+    seed("lone-surrogate-ctrl-z", 12000, UTF32LE_LONE_SURROGATE_THEN_CTRL_Z, strict=True)
+    seed("mark-decides", 1200, b"\xfe\xff\x00A\xd8\x3d\xde\x00", open_order=True, cut=cuts(1, 1))
+    seed("mark-of-utf-32", 12000, b"\xff\xfe\x00\x00A\x00\x00\x00", open_order=True, cut=cuts(3))
+    seed("pair-cut", 1201, b"\xd8\x3d\xde\x00\x00\n", read=1, cut=cuts(1, 2, 1))
+    seed("past-u-10ffff", 12001, b"\x00\x11\x00\x00\x00\x00\x00\x1a", strict=True)
+    seed("odd-bytes-at-end", 1200, b"A\x00B", cut=cuts(1))
+    seed("utf-8-lead-runs", 1200, UTF8_LEAD_RUNS, cut=cuts(1, 4))
+    seed("utf-8-ended-by-ascii", 12001, UTF8_SEQUENCES_ENDED_BY_ASCII, open_order=True)
+    seed("utf-8-text", 1201, UTF8_TEXT, open_order=True, cut=cuts(2, 2))
+
+
+HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode}
 
 if __name__ == "__main__":
     for harness in sys.argv[1:] or HARNESSES:
