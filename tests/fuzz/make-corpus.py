@@ -125,7 +125,48 @@ def unicode():
     seed("utf-8-text", 1201, UTF8_TEXT, open_order=True, cut=cuts(2, 2))
 
 
-HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode}
+# engine_fuzz.cpp's tables, by index.
+ENGINE_PAIRINGS = ["system", "437-1252", "1251-866", "1252-1252", "1252-20127", "65001-1252",
+                   "1252-65001", "932-65001", "65001-936", "50222-65001", "65001-50220",
+                   "54936-51932", "1200-65001", "65001-1201", "12000-1252", "1251-12001"]
+ENGINE_RULES = ["dos", "cr-ends-lines", "as-it-came"]
+ENGINE_ENDS = ["crlf", "lf", "cr"]
+
+
+def engine():
+    def seed(name, pairing, text, rule="dos", end="crlf", strict=False, held=0):
+        settings = strict | held << 1
+        choices = [ENGINE_PAIRINGS.index(pairing), ENGINE_RULES.index(rule), ENGINE_ENDS.index(end)]
+        data = bytes(choices + [settings]) + text
+        write("engine_fuzz", f"{pairing}-{rule}-{end}-{name}", data)
+
+    filler = b"x" * 127
+    mixed = b"ab\xc4\xe9 \n\n\r\x1a" * 40
+    seed("lf-then-block-ctrl-z", "system", filler + b"\n\x1aafter\n")
+    seed("crlf-split", "437-1252", filler + b"\r\nnext\n", held=2)
+    seed("cr-cr-lf", "1251-866", b"a\r\r\nb\r\rc\r" * 30, end="lf")
+    seed("ctrl-z-at-line-start", "1252-1252", b"line\n\x1arest\n" + mixed)
+    seed("mixed", "1252-20127", mixed, rule="as-it-came", end="cr")
+    seed("mixed", "437-1252", mixed, rule="cr-ends-lines", held=3)
+    seed("mixed-strict", "1252-20127", mixed, strict=True)
+    seed("lead-runs", "65001-1252", (UTF8_LEAD_RUNS + b"\r\n") * 10, held=1)
+    seed("ended-by-ascii", "65001-936", UTF8_SEQUENCES_ENDED_BY_ASCII * 20, strict=True)
+    seed("text", "65001-50220", (UTF8_TEXT + b"\n") * 8, rule="as-it-came")
+    seed("text", "65001-1201", (UTF8_TEXT + b"\r") * 8, rule="cr-ends-lines")
+    seed("lead-before-line-end", "932-65001", (b"\x82\xa0\x82\r\x82\n\x81" * 30))
+    for name, text in ISO2022JP_CASES.items():
+        seed(name, "50222-65001", (text + b"\n") * 12)
+    seed("four-bytes", "54936-51932", (GB18030_FOUR_BYTES + b"\n") * 10, strict=True)
+    block = b"a\x00" * 63 + b"\x00\xd8"
+    seed("lone-surrogate-before-block-ctrl-z", "1200-65001", block + b"\x1a\x00b\x00" * 10)
+    seed("lone-surrogate-strict", "1200-65001", b"a\x00\n\x00" * 70 + b"\x00\xd8\n\x00", strict=True)
+    seed("lone-surrogates-ctrl-z", "1200-65001", UTF16LE_LONE_SURROGATES_THEN_CTRL_Z * 30, held=4)
+    seed("lone-surrogate-ctrl-z", "12000-1252", UTF32LE_LONE_SURROGATE_THEN_CTRL_Z * 12)
+    seed("cyrillic", "1251-12001", bytes(range(0x80, 0x100)) * 2 + b"\r\n\x1a")
+
+
+HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode,
+             "engine_fuzz": engine}
 
 if __name__ == "__main__":
     for harness in sys.argv[1:] or HARNESSES:
