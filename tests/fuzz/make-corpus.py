@@ -165,8 +165,63 @@ def engine():
     seed("cyrillic", "1251-12001", bytes(range(0x80, 0x100)) * 2 + b"\r\n\x1a")
 
 
+def detector():
+    pages = recodable_pages()
+
+    def seed(name, text, oem=866, ansi=1251):
+        write("detector_fuzz", name, bytes([pages.index(oem), pages.index(ansi)]) + text)
+
+    russian = "Съешь же ещё этих мягких французских булок, да выпей чаю. "
+    japanese = "日本語の文章を書きます。これは試験です。"
+    seed("cp1251", (russian * 8).encode("cp1251"))
+    seed("cp866", (russian * 8).encode("cp866"), 437, 1252)
+    seed("koi8-r-cut", (russian * 8).encode("koi8_r")[:-1])
+    seed("utf-8-cut", (russian * 4).encode()[:-1])
+    seed("utf-8-mark", b"\xef\xbb\xbf" + (russian * 2).encode())
+    seed("utf-8-lead-runs", UTF8_LEAD_RUNS * 8)
+    seed("utf-8-ended-by-ascii", UTF8_SEQUENCES_ENDED_BY_ASCII * 8)
+    seed("utf-16le-no-mark", (russian * 4).encode("utf-16-le"))
+    seed("utf-16be-mark", (russian * 2).encode("utf-16"))
+    seed("utf-32le-mark", "\ufeffabc".encode("utf-32-le"))
+    seed("utf-16-lone-surrogates-ctrl-z", UTF16LE_LONE_SURROGATES_THEN_CTRL_Z * 20)
+    seed("shift-jis", (japanese * 6).encode("shift_jis"), 932, 932)
+    seed("euc-jp", (japanese * 6).encode("euc_jp"))
+    seed("gb18030", ("中文文本测试。" * 10).encode("gb18030"), 936, 936)
+    seed("big5", ("中文文本測試。" * 10).encode("big5"))
+    seed("euc-kr", ("한국어 문장입니다. " * 8).encode("euc_kr"))
+    seed("iso-2022-jp", (japanese * 4).encode("iso2022_jp"))
+    for name, text in ISO2022JP_CASES.items():
+        seed(f"iso-2022-jp-{name}", text * 6)
+    seed("xml-declaration", b'<?xml version="1.0" encoding="windows-1251"?><a>' +
+         (russian * 2).encode("cp1251") + b"</a>")
+    seed("html-meta", b'<html><head><meta charset="koi8-r"></head><body>' +
+         (russian * 2).encode("koi8_r") + b"</body></html>")
+    seed("coding-line", b"# -*- coding: cp866 -*-\n" + (russian * 2).encode("cp866"))
+    seed("binary", bytes(range(256)) * 2)
+    seed("pseudographics", ("╔══╗\n║ab║\n╚══╝\n" * 8).encode("cp437"), 437, 1252)
+    seed("high-after-letters", b"\xe9A" * 200)
+    seed("ascii", b"plain text\r\n" * 10)
+
+
+def command_line():
+    def seed(name, *arguments):
+        write("command_line_fuzz", name, b"".join(a.encode() + b"\0" for a in arguments))
+
+    seed("convert", "-f", "cp866", "-t", "utf-8", "a.txt")
+    seed("detect", "--detect", "--from=auto", "-", "b")
+    seed("tree", "-r", "--in-place", "--keep-date", "-j4", "--", "-x", "old/")
+    seed("output-dir", "--output-dir", "out", "--line-ends=keep", "--strict", "--follow-symlinks", "f")
+    seed("open-byte-order", "--oem-code-page=UTF-16", "--ansi-code-page", "ucs4", "--ansi-to-oem", "f")
+    seed("both-sides", "--oem-code-page", "437", "-t", "1252", "--dry-run", "--keep-going", "--force", "f")
+    seed("printing", "--code-pages", "--jobs", "64")
+    seed("list", "--list-code-pages", "-f", "auto")
+    seed("errors", "--jobs=0", "--line-ends", "x", "--in-place", "--output-dir=o", "-", "-")
+    seed("help-after-error", "--bogus", "--help")
+    seed("needs-value", "-f")
+
+
 HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode,
-             "engine_fuzz": engine}
+             "engine_fuzz": engine, "detector_fuzz": detector, "command_line_fuzz": command_line}
 
 if __name__ == "__main__":
     for harness in sys.argv[1:] or HARNESSES:
