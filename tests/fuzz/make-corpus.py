@@ -220,7 +220,21 @@ def command_line():
     seed("needs-value", "-f")
 
 
-HARNESSES = {"own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode,
+def readers():
+    def seed(name, text, cut=cuts()):
+        write("readers_fuzz", name, cut + text)
+
+    seed("utf-8-lead-runs", UTF8_LEAD_RUNS, cuts(1, 2, 3))
+    seed("utf-8-ended-by-ascii", UTF8_SEQUENCES_ENDED_BY_ASCII, cuts(1))
+    seed("utf-8-text", UTF8_TEXT, cuts(2, 2))
+    seed("utf-8-surrogates-and-overlong", b"\xed\xa0\x80\xc0\xaf\xe0\x80\xaf\xf4\x90\x80\x80", cuts(1))
+    seed("utf-8-cut-at-end", "жёлтый".encode() + b"\xf0\x9f\x98", cuts(5))
+    for name, text in ISO2022JP_CASES.items():
+        seed(f"iso-2022-jp-{name}", text, cuts(3, 1))
+    seed("iso-2022-jp-text", "日本語の文章です。".encode("iso2022_jp"), cuts(4, 4))
+
+
+HARNESSES = {"readers_fuzz": readers, "own_codecs_fuzz": own_codecs, "recoder_fuzz": recoder, "unicode_fuzz": unicode,
              "engine_fuzz": engine, "detector_fuzz": detector, "command_line_fuzz": command_line}
 
 if __name__ == "__main__":
