@@ -1,6 +1,7 @@
 // trelvane-convert's command line takes any arguments without crashing: it
 // reads them or says what is wrong with them. And whatever it reads, written
-// back as arguments in one plain form of each option, reads as the same.
+// back as arguments in one plain form of each option, only those that differ
+// from the defaults, reads as the same.
 //
 // Input: the arguments, each ended by a NUL byte (command_line_fuzz.dict
 // has the options' names, for the fuzzer to put in).
@@ -48,14 +49,16 @@ void RenderPage(const char* option, const std::optional<unsigned>& page, bool by
 
 std::vector<std::string> Render(const CommandLine& c) {
   static constexpr const char* kLineEnds[] = {"crlf", "lf", "cr", "keep"};
-  std::vector<std::string> out{c.direction == Direction::kOemToAnsi ? "--oem-to-ansi"
-                                                                    : "--ansi-to-oem"};
+  std::vector<std::string> out;
+  if (c.direction == Direction::kAnsiToOem) out.push_back("--ansi-to-oem");
   if (c.action == CommandAction::kDetect) out.push_back("--detect");
   if (c.action == CommandAction::kCodePages) out.push_back("--code-pages");
   if (c.action == CommandAction::kListCodePages) out.push_back("--list-code-pages");
   RenderPage("--oem-code-page", c.oem_code_page, c.oem_byte_order_open, out);
   RenderPage("--ansi-code-page", c.ansi_code_page, c.ansi_byte_order_open, out);
-  out.push_back(std::string("--line-ends=") + kLineEnds[static_cast<int>(c.line_ends)]);
+  if (c.line_ends != LineEnds::kCrLf) {
+    out.push_back(std::string("--line-ends=") + kLineEnds[static_cast<int>(c.line_ends)]);
+  }
   const std::pair<bool, const char*> kFlags[] = {
       {c.strict, "--strict"},       {c.recursive, "--recursive"},
       {c.force, "--force"},         {c.keep_going, "--keep-going"},
@@ -65,7 +68,10 @@ std::vector<std::string> Render(const CommandLine& c) {
     if (set) out.push_back(flag);
   }
   if (!c.output_folder.empty()) out.push_back("--output-dir=" + c.output_folder);
-  if (c.jobs != 0) out.push_back("--jobs=" + std::to_string(c.jobs));
+  // --detect takes no option of a conversion's; its jobs are the default.
+  if (c.jobs != 0 && c.action != CommandAction::kDetect) {
+    out.push_back("--jobs=" + std::to_string(c.jobs));
+  }
   out.push_back("--");
   out.insert(out.end(), c.files.begin(), c.files.end());
   return out;
