@@ -74,27 +74,46 @@ void NoteOutput(const UnicodeDecoding& stage, const char* out, std::size_t count
   staged.text.append(out, count);
 }
 
-// Reads as TextReader does, each read bringing at most the next piece.
+// The file's bytes as the reads bring them: each at most the next piece.
+class Reads {
+ public:
+  explicit Reads(const std::vector<std::string_view>& pieces) : pieces_(pieces) {}
+
+  // Fills what it can of `room`; returns how many bytes.
+  std::size_t Into(std::span<char> room) {
+    while (piece_.empty() && next_ < pieces_.size()) piece_ = pieces_[next_++];
+    const std::size_t count = std::min(room.size(), piece_.size());
+    std::copy_n(piece_.begin(), static_cast<std::ptrdiff_t>(count), room.begin());
+    piece_.remove_prefix(count);
+    return count;
+  }
+
+ private:
+  const std::vector<std::string_view>& pieces_;
+  std::size_t next_ = 0;
+  std::string_view piece_;
+};
+
+// Decodes as TextReader does, until the text ends or strict mode stops it.
+void Decode(UnicodeDecoding& stage, Reads& reads, Staged& staged) {
+  std::vector<char> out(stage.MaxOutput());
+  for (std::size_t steps = 0; !stage.Ended(); ++steps) {
+    Require(steps < 64 + 4 * kMostBytes, "the stage comes to the end");
+    const std::span<char> room = stage.Room();
+    const std::size_t count = reads.Into(room);
+    const bool at_end = count == 0 && !room.empty();
+    NoteOutput(stage, out.data(), stage.Decode(count, at_end, out.data()), staged);
+  }
+}
+
 Staged Stage(const Settings& settings, std::size_t read_size,
              const std::vector<std::string_view>& pieces) {
   UnicodeDecoding stage(settings.page, settings.byte_order_open, settings.ctrl_z_at_block_starts,
                         settings.strict, read_size);
-  std::vector<char> out(stage.MaxOutput());
+  Reads reads(pieces);
   Staged staged;
-  std::size_t next = 0;
-  std::string_view piece = pieces[0];
-  std::size_t steps = 0;
   try {
-    while (!stage.Ended()) {
-      Require(++steps < 64 + 4 * kMostBytes, "the stage comes to the end");
-      while (piece.empty() && next + 1 < pieces.size()) piece = pieces[++next];
-      const std::span<char> room = stage.Room();
-      const std::size_t count = std::min(room.size(), piece.size());
-      std::copy(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count), room.data());
-      piece.remove_prefix(count);
-      const bool at_end = count == 0 && !room.empty();
-      NoteOutput(stage, out.data(), stage.Decode(count, at_end, out.data()), staged);
-    }
+    Decode(stage, reads, staged);
   } catch (const InexactCharacterError& error) {
     staged.error = error.what();
   }
