@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert_cli/convert_command.h"
+#include "platform/temporary_name.h"
 #include "run_command.h"
 #include "support/temp_folder.h"
 
@@ -278,7 +279,7 @@ TEST(InPlace, ALinkIsPassedOverUnlessFollowed) {
 }
 
 // Results go below the output folder under their sources' own names, in
-// the folders they were found in; the output folder, even inside the walked
+// the folders they were found in; the output folder, new inside the walked
 // one, is never walked; and no result lands on its source.
 TEST(OutputFolder, MirrorsTheFoldersWalked) {
   TempFolder folder;
@@ -294,11 +295,18 @@ TEST(OutputFolder, MirrorsTheFoldersWalked) {
   EXPECT_EQ(ReadFileBytes(In(out, "ANSI_z.txt")), "an earlier result\r\n");
   EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
 
-  outcome = RunCommand({"-r", "--output-dir", out, root});
-  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   EXPECT_NE(outcome.err.find("converted: skipped: output folder"), std::string::npos)
       << outcome.err;
   EXPECT_FALSE(FileExists(In(out, (fs::path("converted") / "a.txt").string())));
+
+  // Holding files now, inside the tree, its files cannot be told from
+  // sources: a run again is refused, and leaves them as they are.
+  WriteFileBytes(In(out, "a.txt"), "kept\n");
+  outcome = RunCommand({"-r", "--output-dir", out, root});
+  EXPECT_EQ(outcome.exit_code, 2) << outcome.err;
+  EXPECT_NE(outcome.err.find("lies in " + root + ", which is walked"), std::string::npos)
+      << outcome.err;
+  EXPECT_EQ(ReadFileBytes(In(out, "a.txt")), "kept\n");
 
   outcome = RunCommand({"--output-dir", root, In(root, "a.txt")});
   EXPECT_EQ(outcome.exit_code, 1);
@@ -396,6 +404,31 @@ TEST(FilesAtOnce, NothingAfterTheFailureIsPutInPlace) {
   EXPECT_TRUE(FileExists(In(root, "two/ANSI_a.txt")));
   EXPECT_TRUE(FileExists(In(root, "three/ANSI_f.txt")));
   EXPECT_FALSE(FileExists(In(root, "two/ANSI_f.txt")));
+}
+
+// With several files at once, a folder can be read while a result of this
+// very run stands in it under a temporary name: that is no leftover to name
+// or remove, whichever file finishes first. Once it is no longer the run's,
+// the same name is a leftover.
+TEST(FolderRun, AResultThisRunIsWritingIsNoLeftover) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "ay\n");
+  std::string taken;
+  ASSERT_EQ(platform::CreateUnderTemporaryName(
+                "ANSI_a.txt",
+                [&](const std::string& name) {
+                  WriteFileBytes(folder.File(name), "half");
+                  return platform::kSuccess;
+                },
+                &taken),
+            platform::kSuccess);
+  const Outcome own = RunCommand({"-r", "--dry-run", folder.Path().string()});
+  EXPECT_EQ(own.exit_code, 0) << own.err;
+  EXPECT_EQ(own.err.find(taken), std::string::npos) << own.err;
+  platform::ReleaseTemporaryName(taken);
+  const Outcome left = RunCommand({"-r", "--dry-run", folder.Path().string()});
+  EXPECT_NE(left.err.find(taken + ": skipped: left unfinished by a run"), std::string::npos)
+      << left.err;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // under a temporary name, and each file is either as it was before the run
 // or as a whole run leaves it. SIGKILL, which no program can answer, leaves
 // what the manual page says: a whole result under a temporary name, only in
-// the instant it takes its name; where unnamed files cannot be made, the
-// result as far as it was written.
+// the instant it takes its name, or in place the source it swapped names
+// with; where unnamed files cannot be made, the result as far as it was
+// written.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,10 +82,17 @@ int RunInterrupted(const Case& c, const std::vector<std::string>& arguments, std
 }
 
 // Killed outright, a run may leave a result under a temporary name: whole,
-// where it was made with no name, or as far as it was written.
+// where it was made with no name, or as far as it was written. In place, a
+// result takes its name by swapping it with the source's, which then stands
+// under the temporary name until it is removed: the source as it was.
 bool KilledMayLeave(const Case& c, const std::string& name, const std::string& bytes,
-                    const Files& after) {
+                    const Files& before, const Files& after) {
   if (!platform::IsTemporaryName(name)) return false;
+  if (c.in_place) {
+    for (const auto& [source, was] : before) {
+      if (was == bytes) return true;
+    }
+  }
   for (const auto& [result, whole] : after) {
     if (c.unnamed_refused ? whole.starts_with(bytes) : whole == bytes) return true;
   }
@@ -112,7 +120,7 @@ TEST_P(InterruptedRun, LeavesEachFileAsItWasOrWholeAndNoTemporaryName) {
     for (const auto& [name, bytes] : Contents(folder.Path())) {
       const bool was = before.contains(name) && before.at(name) == bytes;
       const bool whole = after.contains(name) && after.at(name) == bytes;
-      if (!was && !whole && c.signal_number == SIGKILL && KilledMayLeave(c, name, bytes, after)) {
+      if (!was && !whole && c.signal_number == SIGKILL && KilledMayLeave(c, name, bytes, before, after)) {
         ++left;
         continue;
       }

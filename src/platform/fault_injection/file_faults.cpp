@@ -16,6 +16,8 @@ struct Plan {
   bool refuse_unnamed = false;
   std::vector<FileOperation> operations;
   std::size_t open_files = 0;
+  std::size_t action_at = 0;
+  std::function<void()> action;
 };
 
 Plan& ThePlan() {
@@ -23,10 +25,31 @@ Plan& ThePlan() {
   return plan;
 }
 
+// Outside the lock, as the action may wait for other threads' calls.
+void RunAction() {
+  Plan& plan = ThePlan();
+  std::function<void()> action;
+  {
+    const std::lock_guard<std::mutex> held(plan.lock);
+    if (plan.action && plan.operations.size() + 1 == plan.action_at) {
+      action = std::exchange(plan.action, nullptr);
+    }
+  }
+  if (action) action();
+}
+
 // The signal the call this thread is making is to end with, if any.
 thread_local int t_interrupt = 0;
 
 }  // namespace
+
+void BeforeCall(std::size_t at, std::function<void()> action) {
+  FailOperation(0, kSuccess);
+  Plan& plan = ThePlan();
+  const std::lock_guard<std::mutex> held(plan.lock);
+  plan.action_at = at;
+  plan.action = std::move(action);
+}
 
 void FailOperation(std::size_t fail_at, OsError code) {
   UseCountingCalls();
@@ -36,6 +59,7 @@ void FailOperation(std::size_t fail_at, OsError code) {
   plan.code = code;
   plan.interrupt_at = 0;
   plan.operations.clear();
+  plan.action = nullptr;
 }
 
 void InterruptAfter(std::size_t call, int signal_number) {
@@ -46,6 +70,7 @@ void InterruptAfter(std::size_t call, int signal_number) {
   plan.interrupt_at = call;
   plan.signal_number = signal_number;
   plan.operations.clear();
+  plan.action = nullptr;
 }
 
 void RefuseUnnamedFiles(bool refuse) {
@@ -64,6 +89,7 @@ const std::vector<FileOperation>& Operations() { return ThePlan().operations; }
 std::size_t OpenFileCount() { return ThePlan().open_files; }
 
 OsError Count(FileOperation operation) {
+  RunAction();
   Plan& plan = ThePlan();
   const std::lock_guard<std::mutex> held(plan.lock);
   plan.operations.push_back(operation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/os_error.h"
@@ -37,6 +38,12 @@ enum class FileOperation {
 // Starts counting afresh: the `fail_at`-th call from now (counted from 1)
 // fails with `code`; 0 fails none.
 void FailOperation(std::size_t fail_at, OsError code);
+
+// Starts counting afresh, failing none: `action` runs once, just before the
+// `at`-th call from now (counted from 1) is made, so that a test can act at
+// a chosen point of a conversion (open the source to write as it is read,
+// or as its result takes its name) and wait there for what it started.
+void BeforeCall(std::size_t at, std::function<void()> action);
 
 // Starts counting afresh: as the `call`-th call from now (counted from 1)
 // returns, before its caller sees what it did, the thread that made it is

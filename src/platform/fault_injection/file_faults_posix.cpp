@@ -80,6 +80,11 @@ OsError RenameAt(int folder, const char* from, const char* to) {
   return Returned(System().rename_at(folder, from, to));
 }
 
+OsError ExchangeAt(int folder, const char* one, const char* other) {
+  if (OsError error = Count(FileOperation::kPutInPlace)) return error;
+  return System().exchange_at(folder, one, other);
+}
+
 OsError RemoveAt(int folder, const char* name) {
   if (OsError error = Count(FileOperation::kRemove)) return error;
   return Returned(System().remove_at(folder, name));
@@ -115,10 +120,16 @@ OsError SetAttribute(int fd, const char* name, const void* value, std::size_t si
   return Returned(System().set_attribute(fd, name, value, size));
 }
 
+OsError RemoveAttribute(int fd, const char* name) {
+  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
+  return System().remove_attribute(fd, name);
+}
+
 constexpr SystemCalls kCountingCalls = {
-    OpenAt,     MakeBlocking, Read,           Write,        Close,       CloseFolder, Status,
-    StatusAt,   List,         MakeFolderAt,   LinkAt,       RenameAt,    RemoveAt,    ChangeOwner,
-    ChangeMode, SetTimes,     ListAttributes, GetAttribute, SetAttribute};
+    OpenAt,       MakeBlocking, Read,           Write,        Close,    CloseFolder,
+    Status,       StatusAt,     List,           MakeFolderAt, LinkAt,   RenameAt,
+    ExchangeAt,   RemoveAt,     ChangeOwner,    ChangeMode,   SetTimes, ListAttributes,
+    GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 
