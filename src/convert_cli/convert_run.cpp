@@ -10,7 +10,9 @@
 #include "convert_cli/conversion_pool.h"
 #include "convert_cli/file_conversion.h"
 #include "convert_cli/file_options.h"
+#include "convert_cli/output_folder_place.h"
 #include "convert_cli/output_tree.h"
+#include "convert_cli/reached_files.h"
 #include "convert_cli/run_report.h"
 #include "convert_cli/tree_walk.h"
 #include "platform/code_page_recoder.h"
@@ -20,8 +22,8 @@ namespace {
 
 constexpr std::size_t kFilesAThreadAhead = 8;
 
-int UsageError(const std::string& error, std::ostream& err) {
-  err << kProgramName << ": " << error << '\n' << kTryHelpText << '\n';
+int UsageError(const std::string& error, Printer& printer) {
+  printer.UsageError(error);
   return kExitUsageError;
 }
 
@@ -49,23 +51,24 @@ WalkRules RulesFor(const CommandLine& command, const OutputTree& output) {
     rules.result_prefix = ResultPrefix(command.direction);
   }
   rules.follow_symlinks = command.follow_symlinks;
-  // In place, a link would be replaced by a file rather than the file it
-  // leads to be converted.
-  rules.skip_links_at_top = command.in_place;
+  rules.named_as_found = true;
   if (!command.output_folder.empty()) rules.output_folder = output.Identity();
   return rules;
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
-// passed over in place is none of them.
+// not followed, or what is no file, is passed over, and none of them.
 std::optional<int> KnownFileCount(const CommandLine& command) {
   if (command.recursive) return std::nullopt;
   int count = 0;
   for (const std::string& file : command.files) {
     platform::EntryKind kind = platform::EntryKind::kFile;
-    const bool link = platform::KindOfPath(file.c_str(), &kind) == platform::kSuccess &&
-                      kind == platform::EntryKind::kLink;
-    if (!(link && command.in_place && !command.follow_symlinks)) ++count;
+    if (file == kStandardStreams ||
+        platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
+        kind == platform::EntryKind::kFile ||
+        (kind == platform::EntryKind::kLink && command.follow_symlinks)) {
+      ++count;
+    }
   }
   return count;
 }
@@ -76,7 +79,9 @@ struct Step {
   std::unique_ptr<FileJob> job = nullptr;
   std::string path = {};
   std::optional<SkipReason> skip = std::nullopt;
-  platform::OsError failure = platform::kSuccess;
+  std::exception_ptr failure = nullptr;
+  // The number of the last file handed over before it.
+  std::uint64_t after = 0;
 };
 
 // Each file the walk hands over is converted as it comes; with several
@@ -87,7 +92,11 @@ struct Step {
 class Run : public WalkVisitor {
  public:
   Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report)
-      : command_(command), options_(options), output_(output), report_(report) {
+      : command_(command),
+        options_(options),
+        output_(output),
+        report_(report),
+        reached_(command.files.size(), command.follow_symlinks) {
     if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
       pool_.emplace(command.jobs);
     }
@@ -97,11 +106,14 @@ class Run : public WalkVisitor {
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
   bool Failure(const std::string& path, platform::OsError error) override;
+  // A failure found before the file is begun, told in its turn.
+  bool Fail(const std::string& path, std::exception_ptr failure);
   // Tells and puts in place what is still under way.
   void Finish();
 
  private:
   bool ConvertNow(const SourceFile& file);
+  bool HandOver(const SourceFile& file);
   void TellInTurn();
   void TellFirst();
   void TellFile(FileJob& job);
@@ -117,12 +129,28 @@ class Run : public WalkVisitor {
   std::size_t files_under_way_ = 0;
   std::uint64_t files_handed_ = 0;
   bool ended_ = false;
+  ReachedFiles reached_;
   // Declared last: it goes first, done with every file before they go.
   std::optional<ConversionPool> pool_;
 };
 
+// A file reached a second way is passed over, and a second source whose
+// result would take the first one's place fails, whatever -j is: both are
+// told in the walk's order.
 bool Run::File(const SourceFile& file) {
   if (ended_) return false;
+  if (reached_.Again(file)) {
+    Skip(file.path, {"reached before in this run"});
+    return true;
+  }
+  if (std::optional<std::string> first = reached_.ResultTakenBy(file, options_.place)) {
+    return Fail(file.path, std::make_exception_ptr(ResultTakenError(
+                               platform::PathInFolder(output_.Path(), file.below), *first)));
+  }
+  return HandOver(file);
+}
+
+bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
     Finish();
     return !ended_ && ConvertNow(file);
@@ -147,9 +175,10 @@ bool Run::ConvertNow(const SourceFile& file) {
     report_.NotStarted();
     return true;
   }
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   try {
     const FileOutcome outcome = ConvertSourceFile(file, options_, &output_, report_);
+    reached_.Result(outcome.result);
     if (outcome.skipped) {
       report_.Skipped(file.path, *outcome.skipped);
     } else if (options_.dry_run) {
@@ -169,12 +198,23 @@ void Run::Skip(const std::string& path, const SkipReason& reason) {
 }
 
 bool Run::Failure(const std::string& path, platform::OsError error) {
-  if (steps_.empty()) {
-    report_.Failed(path, std::make_exception_ptr(EInOutError(error, path)));
-  } else {
-    steps_.push_back({.path = path, .failure = error});
-  }
+  Fail(path, std::make_exception_ptr(EInOutError(error, path)));
   return command_.keep_going;
+}
+
+// As a file that failed: the run ends there, or with named files, those
+// after it are not started.
+bool Run::Fail(const std::string& path, std::exception_ptr failure) {
+  if (!steps_.empty()) {
+    steps_.push_back({.path = path, .failure = failure, .after = files_handed_});
+    return true;
+  }
+  if (report_.AnyFailed() && !command_.keep_going) {
+    report_.NotStarted();
+    return true;
+  }
+  report_.Failed(path, failure);
+  return GoesOn() || !command_.recursive;
 }
 
 void Run::Finish() {
@@ -199,8 +239,11 @@ void Run::TellFirst() {
 
 void Run::Tell(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
-  report_.Failed(step.path, std::make_exception_ptr(EInOutError(step.failure, step.path)));
-  if (!command_.keep_going) Drop();
+  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  report_.Failed(step.path, step.failure);
+  if (GoesOn()) return;
+  pool_->PassOverAfter(step.after);
+  if (command_.recursive) Drop();
 }
 
 // As ConvertNow tells it, the conversion having been done meanwhile. Once a
@@ -209,7 +252,7 @@ void Run::Tell(const Step& step) {
 void Run::TellFile(FileJob& job) {
   const SourceFile& file = job.File();
   if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
   if (job.Failure()) {
     report_.Failed(file.path, job.Failure());
@@ -219,7 +262,7 @@ void Run::TellFile(FileJob& job) {
     report_.WouldBecome(job.Outcome().would_become);
   } else {
     try {
-      job.Conversion().Commit();
+      reached_.Result(job.Conversion().Commit());
       report_.Converted();
     } catch (const std::exception&) {
       report_.Failed(file.path, std::current_exception());
@@ -244,19 +287,21 @@ void Run::Drop() {
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& err,
-                  bool err_is_terminal) {
+int RunConversion(const CommandLine& command, Printer& printer) {
   const FileOptions options = FileOptionsFrom(command);
   if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
-  RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
+  if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
+    return UsageError(error, printer);
+  }
+  RunReport report(printer, KnownFileCount(command), command.dry_run);
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) output.Open(command.output_folder);
+    if (!command.output_folder.empty()) output.Open(command.output_folder, command.dry_run);
   } catch (const std::exception&) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();

@@ -8,7 +8,6 @@
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/detection_report.h"
-#include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/text_start.h"
 #include "detection/text_detection.h"
@@ -112,7 +111,7 @@ class FileConversion::Conversion {
       : file_(file), options_(options), output_(output), report_(report) {}
 
   FileOutcome Prepare();
-  void Commit();
+  std::optional<platform::FileIdentity> Commit();
 
  private:
   std::optional<SkipReason> Open();
@@ -122,6 +121,7 @@ class FileConversion::Conversion {
   std::optional<SkipReason> Look();
   std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
   std::size_t Within(std::size_t limit) const;
+  bool Stream() const;
   std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
@@ -224,6 +224,7 @@ std::optional<SkipReason> FileConversion::Conversion::OpenThroughLink() {
   if (error == platform::kErrorFileNotFound) return SkipReason{"broken symbolic link"};
   if (error != platform::kSuccess) throw EInOutError(error, file_.path);
   if (status_.kind != platform::EntryKind::kFile) return SkipReason{"symbolic link to no file"};
+  if (status_.identity != file_.identity) return SkipReason{"replaced since its folder was read"};
   if (!platform::LinkMayBeFollowed(file_.folder, file_.name, source_.Get())) {
     return SkipReason{"symbolic link to another owner's file"};
   }
@@ -250,13 +251,13 @@ void FileConversion::Conversion::OpenNamed(const std::string& path) {
   name_is_source_ = options_.place == ResultPlace::kInPlace;
 }
 
-// The first bytes, read once: a file found in a folder that is no text of
-// the source's page is passed over, a page to detect is detected, and the
+// The first bytes, read once: a file that is no text of the source's page is
+// passed over, a page to detect is detected, and the
 // line ends are looked at, unless they are kept as they come.
 std::optional<SkipReason> FileConversion::Conversion::Look() {
   const bool guarded = GuardsAgainstConvertingTwice();
   const bool line_ends_looked_at = options_.line_ends != LineEnds::kKeep;
-  if (!options_.detect_source && !file_.found_in_folder && !guarded && !line_ends_looked_at) {
+  if (!options_.detect_source && Stream() && !guarded && !line_ends_looked_at) {
     return std::nullopt;
   }
   const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
@@ -264,7 +265,7 @@ std::optional<SkipReason> FileConversion::Conversion::Look() {
   if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
   sample_ = ReadStart(input, guarded, line_ends_looked_at);
   if (options_.detect_source) detection_ = DetectText(sample_, platform::SystemCodePages());
-  if (file_.found_in_folder) {
+  if (!Stream()) {
     if (auto skip = PassOverNoText()) return skip;
   }
   if (guarded) {
@@ -287,7 +288,7 @@ std::string FileConversion::Conversion::ReadStart(platform::FileHandle input, bo
                                                   bool line_ends_looked_at) const {
   if (options_.detect_source || guarded) return ReadSample(input, file_.path, Within(kSampleSize));
   if (!line_ends_looked_at) return ReadSample(input, file_.path, Within(kBinaryCheckSize));
-  const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
+  const std::size_t least = Stream() ? 0 : kBinaryCheckSize;
   const unsigned page = SourcePageInEffect();
   return ReadSample(input, file_.path, Within(kSampleSize), [&](std::string_view start) {
     return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
@@ -303,8 +304,14 @@ std::size_t FileConversion::Conversion::Within(std::size_t limit) const {
   return status_.size < limit ? static_cast<std::size_t>(status_.size) : limit;
 }
 
-// In a folder, what is no text of the source's page is passed over: binary
-// files, and UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
+// Standard input, or a FIFO or device named: read as it comes, not
+// waited on for more than its text needs, and never passed over.
+bool FileConversion::Conversion::Stream() const {
+  return file_.standard_streams || status_.kind != platform::EntryKind::kFile;
+}
+
+// What is no text of the source's page is passed over: binary files, and
+// UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
 // looked at as their units, where their page is named or detected.
 std::optional<SkipReason> FileConversion::Conversion::PassOverNoText() const {
   const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
@@ -393,11 +400,11 @@ std::string FileConversion::Conversion::ResultPath() const {
 }
 
 std::string FileConversion::Conversion::WouldBecome() const {
-  std::string line = PrintableName(file_.path) + " -> ";
+  std::string line = file_.path + " -> ";
   if (file_.standard_streams) {
     line += "standard output";
   } else {
-    line += PrintableName(ResultPath());
+    line += ResultPath();
     if (options_.place == ResultPlace::kInPlace) line += " (in place)";
   }
   if (options_.detect_source) line += " (read as " + read_as_ + ")";
@@ -459,14 +466,17 @@ void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
 // In the walk's order, once the result is complete: it takes its name only
 // if the source is found unchanged, and in place keeps it only if no
 // program opened the source to write as it did; the watch ends only then.
-void FileConversion::Conversion::Commit() {
-  if (!result_ || skipped_ || file_.standard_streams) return;
+std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
+  if (!result_ || skipped_ || file_.standard_streams) return std::nullopt;
+  platform::FileStatus result;  // while it is open: on Linux, finished closes it
+  CheckIo(platform::StatusOfFile(result_->Handle(), &result), ResultPath());
   result_->Finish();
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
   if (!result_->PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
   watch_.Stop();
   opened_folder_.Close(file_.path);
+  return result.identity;
 }
 
 LineRule FileConversion::Conversion::LineRuleToFollow() const {
@@ -589,12 +599,12 @@ FileConversion::~FileConversion() = default;
 
 FileOutcome FileConversion::Prepare() { return conversion_->Prepare(); }
 
-void FileConversion::Commit() { conversion_->Commit(); }
+std::optional<platform::FileIdentity> FileConversion::Commit() { return conversion_->Commit(); }
 
 FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
                               OutputTree* output, FileReport& report) {
   FileConversion conversion(file, options, output, report);
   FileOutcome outcome = conversion.Prepare();
-  conversion.Commit();
+  outcome.result = conversion.Commit();
   return outcome;
 }

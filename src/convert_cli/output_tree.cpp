@@ -25,10 +25,11 @@ std::vector<std::string> FolderNames(std::string_view below) {
 
 OutputTree::~OutputTree() { CloseFrom(0); }
 
-void OutputTree::Open(const std::string& path) {
+void OutputTree::Open(const std::string& path, bool dry_run) {
   path_ = path;
+  if (dry_run && !platform::IsFolder(path)) return;
   std::error_code ignored;
-  std::filesystem::create_directories(path, ignored);
+  if (!dry_run) std::filesystem::create_directories(path, ignored);
   platform::FolderHandle folder = platform::kNoFolder;
   CheckIo(platform::OpenFolder(path.c_str(), &folder), path);
   open_.push_back(std::make_shared<const HeldFolder>(folder));

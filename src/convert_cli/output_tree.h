@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,11 +24,13 @@ class OutputTree {
   OutputTree& operator=(const OutputTree&) = delete;
 
   // Makes the folder at `path`, as the user named it, and the folders on its
-  // way; raises EInOutError when it cannot be made or opened.
-  void Open(const std::string& path);
+  // way; raises EInOutError when it cannot be made or opened. A dry run
+  // makes nothing: a folder not there yet is only named.
+  void Open(const std::string& path, bool dry_run = false);
   const std::string& Path() const { return path_; }
-  // What the output folder is, so that the walk passes it over.
-  platform::FileIdentity Identity() const { return identity_; }
+  // What the output folder is, so that the walk passes it over; none where
+  // a dry run found none.
+  std::optional<platform::FileIdentity> Identity() const { return identity_; }
 
   // The open folder where the result of a file at `below` goes, its folders
   // made as needed, each with no wider permissions than its counterpart
@@ -40,7 +43,7 @@ class OutputTree {
   void CloseFrom(std::size_t depth);
 
   std::string path_;
-  platform::FileIdentity identity_;
+  std::optional<platform::FileIdentity> identity_;
   std::mutex lock_;
   // The folders of the last result's path: open_[0] is the output folder,
   // open_[i] is names_[i - 1] in open_[i - 1]. The walk goes folder by

@@ -5,6 +5,7 @@
 
 #include "convert_cli/command_line.h"
 #include "platform/folder.h"
+#include "platform/leftover.h"
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 
@@ -22,23 +23,46 @@ std::string NameOf(std::string_view path) {
   return std::string(path.substr(platform::FileNameStart(path)));
 }
 
+std::string FolderOf(std::string_view path) {
+  const std::size_t name_start = platform::FileNameStart(path);
+  return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
+}
+
+// The file a link in `folder` leads to, if it leads to one now.
+std::optional<platform::FileIdentity> TargetOf(platform::FolderHandle folder,
+                                               std::string_view name) {
+  platform::FileHandle file = platform::kNoFile;
+  platform::FileStatus status;
+  if (platform::OpenFileIn(folder, name, platform::LinkRule::kFollow, &file, &status) !=
+      platform::kSuccess) {
+    return std::nullopt;
+  }
+  platform::CloseFile(file);
+  return status.identity;
+}
+
 class Walker {
  public:
   Walker(const WalkRules& rules, WalkVisitor& visitor) : rules_(rules), visitor_(visitor) {}
   bool Argument(const std::string& argument);
 
  private:
-  bool TopLink(const std::string& path);
+  bool Named(const std::string& path, platform::EntryKind kind);
+  bool NamedIn(platform::FolderHandle folder, const std::string& name, const std::string& path);
+  bool ByPath(const std::string& path);
   bool Folder(platform::FolderHandle folder, const std::string& path, const std::string& below);
   bool Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
-             const std::string& path, const std::string& below);
+             const std::string& path, const std::string& below, bool named = false);
   bool Subfolder(platform::FolderHandle folder, const platform::FolderEntry& entry,
                  const std::string& path, const std::string& below);
   bool File(platform::FolderHandle folder, const platform::FolderEntry& entry,
-            const std::string& path, const std::string& below);
+            const std::string& path, const std::string& below, bool named);
 
-  bool Skip(const std::string& path, std::string reason) {
-    visitor_.Skip(path, {std::move(reason)});
+  bool Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                const std::string& path);
+
+  bool Skip(const std::string& path, std::string reason, std::string detail = {}) {
+    visitor_.Skip(path, {.text = std::move(reason), .detail = std::move(detail)});
     return true;
   }
 
@@ -52,12 +76,12 @@ class Walker {
 
 bool Walker::Argument(const std::string& argument) {
   if (argument == kStandardStreams) {
-    return visitor_.File({.path = argument, .standard_streams = true, .below = argument});
+    return visitor_.File(
+        {.path = argument, .named = true, .standard_streams = true, .below = argument});
   }
   const platform::EntryKind kind = KindOf(argument);
-  if (rules_.skip_links_at_top && kind == platform::EntryKind::kLink) return TopLink(argument);
   if (kind != platform::EntryKind::kFolder) {
-    return visitor_.File({.path = argument, .name = argument, .below = NameOf(argument)});
+    return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
@@ -69,14 +93,41 @@ bool Walker::Argument(const std::string& argument) {
   return go_on;
 }
 
-// Converted in place, a link named on the command line is passed over, or
-// followed to the file it leads to, which is then converted by its own path.
-bool Walker::TopLink(const std::string& path) {
-  if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  if (error) return Skip(path, "broken symbolic link");
-  return visitor_.File({.path = path, .name = target.string(), .below = NameOf(path)});
+// A named file is reached through its folder, as the user named both, and
+// met as a file found there: a link named is followed only with
+// --follow-symlinks, to the file it leads to, which is then reached through
+// its own folder. What cannot be reached so is handed over by its path, for
+// its conversion to say what is wrong; so is a FIFO or a device named, which
+// is read as it comes, as standard input is, and a folder where none was.
+bool Walker::Named(const std::string& path, platform::EntryKind kind) {
+  std::string target = path;
+  if (kind == platform::EntryKind::kLink && rules_.follow_symlinks) {
+    std::error_code error;
+    target = std::filesystem::canonical(path, error).string();
+    if (error) return Skip(path, "broken symbolic link");
+  }
+  platform::FolderHandle folder = platform::kNoFolder;
+  if (platform::OpenFolder(FolderOf(target).c_str(), &folder) != platform::kSuccess) {
+    return ByPath(path);
+  }
+  held_.push_back(std::make_shared<const HeldFolder>(folder));
+  const bool go_on = NamedIn(folder, NameOf(target), path);
+  held_.pop_back();
+  return go_on;
+}
+
+bool Walker::NamedIn(platform::FolderHandle folder, const std::string& name,
+                     const std::string& path) {
+  platform::FileStatus status;
+  if (platform::StatusIn(folder, name, &status) != platform::kSuccess ||
+      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
+    return ByPath(path);
+  }
+  return Entry(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
+}
+
+bool Walker::ByPath(const std::string& path) {
+  return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
 }
 
 // Sorted by name, byte for byte, so that a run goes the same way every time.
@@ -100,17 +151,17 @@ bool Walker::Folder(platform::FolderHandle folder, const std::string& path,
 }
 
 bool Walker::Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                   const std::string& path, const std::string& below) {
+                   const std::string& path, const std::string& below, bool named) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
       return Subfolder(folder, entry, path, below);
     case platform::EntryKind::kLink:
       if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
-      return File(folder, entry, path, below);
+      return File(folder, entry, path, below, named);
     case platform::EntryKind::kOther:
       return Skip(path, "not a regular file");
     case platform::EntryKind::kFile:
-      return File(folder, entry, path, below);
+      return File(folder, entry, path, below, named);
   }
   return true;
 }
@@ -140,20 +191,45 @@ bool Walker::Subfolder(platform::FolderHandle folder, const platform::FolderEntr
 }
 
 bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                  const std::string& path, const std::string& below) {
+                  const std::string& path, const std::string& below, bool named) {
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
     return Skip(path, "named like a result");
   }
-  if (platform::IsTemporaryName(entry.name)) return Skip(path, "left unfinished by a run");
+  // Only a folder's reading removes a leftover: a file named is never removed.
+  if (platform::IsTemporaryName(entry.name)) {
+    return named ? Skip(path, "left unfinished by a run") : Leftover(folder, entry, path);
+  }
+  const bool link = entry.kind == platform::EntryKind::kLink;
   return visitor_.File({.path = path,
                         .folder = folder,
                         .name = entry.name,
                         .seen = entry.identity,
                         .found_in_folder = true,
-                        .link = entry.kind == platform::EntryKind::kLink,
+                        .link = link,
+                        .named = named,
+                        .identity = link ? TargetOf(folder, entry.name) : entry.identity,
                         .below = below,
-                        .folders = folders_,
+                        .folders = named ? std::span<const platform::FolderHandle>() : folders_,
                         .held = held_});
+}
+
+// What a run killed outright left goes once no run can be writing it; what
+// is not plainly such a leftover of the user's is only named.
+bool Walker::Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                      const std::string& path) {
+  using platform::Leftover;
+  Leftover outcome = Leftover::kNotOwn;
+  const platform::OsError error =
+      platform::RemoveLeftover(folder, entry.name, rules_.leftover_quiet_seconds, &outcome);
+  std::string detail = "not removed, as it is not a file of the user's alone";
+  if (error != platform::kSuccess) {
+    detail = "could not be removed";
+  } else if (outcome == Leftover::kRemoved) {
+    detail = "removed";
+  } else if (outcome == Leftover::kRecent) {
+    detail = "not removed, as it changed within the hour: a run may be writing it";
+  }
+  return Skip(path, "left unfinished by a run", std::move(detail));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct Replacement {
   std::string name;
   std::string temporary_name;
   bool named = false;
+  // Written whole (FinishReplacement).
+  bool finished = false;
   // The system's record of it while it waits for its name, if any.
   void* unfinished = nullptr;
 };
@@ -46,9 +48,12 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
 OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement);
 
 // Written whole: what the system reports only at a close (Linux on a network
-// disk) is reported here, before the file has taken its name. On Linux it is
-// closed, under its temporary name; Windows keeps it open, as only its
-// handle may rename a file that goes with its handle.
+// disk) is reported before the file has taken its name. On Linux a file
+// under a temporary name is closed here; one of no name stays open, and is
+// named and closed in PutInPlace, just before it takes its name, so that a
+// run killed outright leaves it under a temporary name for as short a time
+// as can be. Windows keeps it open, as only its handle may rename a file
+// that goes with its handle.
 OsError FinishReplacement(Replacement& replacement);
 
 // Gives the replacement its name, replacing what stood there; an open one

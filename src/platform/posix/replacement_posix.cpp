@@ -63,13 +63,13 @@ OsError CreateNamed(int folder, mode_t mode, Replacement* replacement) {
       replacement->name,
       [&](const std::string& name) {
         const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-        return Calls().open_at(folder, name.c_str(), flags, mode, &fd);
+        return MakeUnfinished(
+            folder, name, [&] { return Calls().open_at(folder, name.c_str(), flags, mode, &fd); },
+            &replacement->unfinished);
       },
       &replacement->temporary_name);
-  if (error != kSuccess) return error;
-  replacement->file = fd;
-  replacement->unfinished = RememberUnfinished(folder, replacement->temporary_name);
-  return kSuccess;
+  if (error == kSuccess) replacement->file = fd;
+  return error;
 }
 
 // A file of no name until it is complete: a killed run leaves nothing. Where
@@ -90,15 +90,24 @@ OsError Create(int folder, mode_t mode, Replacement* replacement) {
 OsError NameUnnamed(Replacement& replacement) {
   const std::string self = "/proc/self/fd/" + std::to_string(Fd(replacement.file));
   const int folder = Fd(replacement.folder, 0);
-  const OsError error = CreateUnderTemporaryName(
+  return CreateUnderTemporaryName(
       replacement.name,
       [&](const std::string& name) {
-        return Calls().link_at(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+        return MakeUnfinished(
+            folder, name,
+            [&] {
+              return Calls().link_at(AT_FDCWD, self.c_str(), folder, name.c_str(),
+                                     AT_SYMLINK_FOLLOW);
+            },
+            &replacement.unfinished);
       },
       &replacement.temporary_name);
-  if (error != kSuccess) return error;
-  replacement.unfinished = RememberUnfinished(folder, replacement.temporary_name);
-  return kSuccess;
+}
+
+OsError CloseOpenFile(Replacement& replacement) {
+  const OsError error = CloseFile(replacement.file);
+  replacement.file = kNoFile;
+  return error;
 }
 
 bool Unnamed(const Replacement& replacement) {
@@ -106,9 +115,12 @@ bool Unnamed(const Replacement& replacement) {
 }
 
 // A result of no name takes a temporary one first, as a name taken meanwhile
-// must not be replaced.
+// must not be replaced. A finished one is closed as it is named: what closing
+// reports still comes before it takes its name.
 OsError NameForTheRename(Replacement& replacement) {
-  return Unnamed(replacement) ? NameUnnamed(replacement) : kSuccess;
+  if (!Unnamed(replacement)) return kSuccess;
+  if (OsError error = NameUnnamed(replacement)) return error;
+  return replacement.finished ? CloseOpenFile(replacement) : kSuccess;
 }
 
 OsError ReleaseFolder(Replacement& replacement) {
@@ -198,8 +210,9 @@ OsError RemoveInheritedAccessList(FileHandle file) {
   return error == kErrorAccessDenied ? kErrorAttributesNotKept : error;
 }
 
+// A second interrupt, in another thread, leaves the ending to the first.
 void DeleteUnfinishedAndEnd(int signal_number) {
-  DeleteUnfinished();
+  if (!DeleteUnfinished()) return;
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
@@ -217,17 +230,18 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   return Create(Fd(folder, 0), mode, replacement);
 }
 
+// A nameless file would be lost closed: it stays open, and is named and
+// closed only as it takes its name, so that a killed run leaves it under a
+// temporary name for as short a time as can be.
 OsError FinishReplacement(Replacement& replacement) {
-  if (Unnamed(replacement)) {
-    if (OsError error = NameUnnamed(replacement)) return error;
-  }
-  const OsError error = CloseFile(replacement.file);
-  replacement.file = kNoFile;
-  return error;
+  replacement.finished = true;
+  if (Unnamed(replacement)) return kSuccess;
+  return CloseOpenFile(replacement);
 }
 
 // rename() replaces the name itself: a link there is gone, its target and a
-// hard-linked file's other names untouched.
+// hard-linked file's other names untouched. What closing a finished file
+// reports still comes before it takes its name.
 OsError PutInPlace(Replacement& replacement) {
   if (OsError error = NameForTheRename(replacement)) return error;
   const int folder = Fd(replacement.folder, 0);
@@ -335,6 +349,7 @@ void DeleteUnfinishedFilesOnInterrupt() {
     if (previous.sa_handler == SIG_IGN) continue;
     action.sa_handler = DeleteUnfinishedAndEnd;
     sigemptyset(&action.sa_mask);
+    for (int blocked : kInterruptSignals) sigaddset(&action.sa_mask, blocked);
     sigaction(signal_number, &action, nullptr);
   }
 }
