@@ -53,9 +53,7 @@ case $case in
     # the second pattern names again is reached once, and said so.
     mkdir sub
     (cd sub && make_sources b.txt a.txt dot. notes.doc)
-    # Two runs: in one, the second pattern's files would be reached again.
-    convert --dry-run 'sub/*' > out 2>err || fail "$(cat err)"
-    convert --dry-run 'sub\*.txt' >> out 2>err || fail "$(cat err)"
+    convert --dry-run 'sub/*' 'sub\*.txt' > out 2>err || fail "$(cat err)"
     printf '%s -> %s\n' sub/a.txt sub/ANSI_a.txt sub/b.txt sub/ANSI_b.txt sub/dot. sub/ANSI_dot. \
       sub/notes.doc sub/ANSI_notes.doc > expected
     diff expected out >&2 || fail "the patterns named other files"
