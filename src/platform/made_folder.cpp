@@ -8,6 +8,15 @@ namespace {
 
 bool IsMissing(OsError error) { return error == kErrorFileNotFound || error == kErrorPathNotFound; }
 
+// Whether `path` ends in a name to make, which starts at `name_start`: a root
+// ("C:\", "/") has none, and a name after two delimiters and nothing else,
+// as in \\server, is a network server's on Windows.
+bool HasNameToMake(std::string_view path, std::size_t name_start) {
+  if (name_start == path.size()) return false;
+  return name_start < 2 ||
+         path.substr(0, name_start).find_first_not_of("\\/") != std::string_view::npos;
+}
+
 // The folder above the last name, which starts at `name_start`; "." where
 // the path has no folder.
 std::string ParentOf(std::string_view path, std::size_t name_start) {
@@ -30,7 +39,7 @@ OsError OpenMadeFolder(std::string_view path, FolderHandle* folder) {
   const std::string whole = FolderWithoutFinalDelimiter(path);
   const OsError error = OpenFolder(whole.c_str(), folder);
   const std::size_t name_start = FileNameStart(whole);
-  if (!IsMissing(error) || name_start == whole.size()) return error;
+  if (!IsMissing(error) || !HasNameToMake(whole, name_start)) return error;
   FolderHandle parent = kNoFolder;
   if (OsError made = OpenMadeFolder(ParentOf(whole, name_start), &parent)) return made;
   const OsError made = MakeAndOpenIn(parent, whole.substr(name_start), folder);
