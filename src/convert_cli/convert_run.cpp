@@ -107,6 +107,7 @@ class Run : public WalkVisitor {
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
   bool Failure(const std::string& path, platform::OsError error) override;
+  bool MakeRoom() override;
   // Tells and puts in place what is still under way.
   void Finish();
 
@@ -202,6 +203,12 @@ bool Run::Failure(const std::string& path, platform::OsError error) {
     steps_.push_back({.path = path, .failure = error});
   }
   return command_.keep_going;
+}
+
+bool Run::MakeRoom() {
+  if (files_under_way_ == 0) return false;
+  Finish();
+  return true;
 }
 
 void Run::Finish() {
@@ -332,8 +339,13 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  Run run(command, options, output, report, platform::OpenFilesLeft());
-  WalkArguments(command.files, RulesFor(command, output), run);
+  // A quarter of the descriptors left for the folders the walk keeps open,
+  // the rest for the files under way.
+  const std::size_t descriptors = platform::OpenFilesLeft();
+  WalkRules rules = RulesFor(command, output);
+  rules.folders_kept_open = descriptors / 4;
+  Run run(command, options, output, report, descriptors - rules.folders_kept_open);
+  WalkArguments(command.files, rules, run);
   run.Finish();
   report.Finish();
   return report.ExitCode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/folder.h"
@@ -21,3 +22,14 @@ class HeldFolder {
 };
 
 using HeldFolderPointer = std::shared_ptr<const HeldFolder>;
+
+// A folder the walk went through, as its copy in an output folder needs it:
+// its permissions, and the folder above it, up to the one named on the
+// command line. Held by the files found in and below it, it holds no
+// descriptor, so that a deep tree costs memory, not open files.
+struct WalkedFolder {
+  std::shared_ptr<const WalkedFolder> above;
+  std::uint32_t permissions = 0;
+};
+
+using WalkedFolderPointer = std::shared_ptr<const WalkedFolder>;

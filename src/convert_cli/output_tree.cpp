@@ -21,6 +21,14 @@ std::vector<std::string> FolderNames(std::string_view below) {
   return names;
 }
 
+// The permissions of the folders walked from the argument down to `walked`.
+std::vector<std::uint32_t> PermissionsDownTo(const WalkedFolder* walked) {
+  std::vector<std::uint32_t> permissions;
+  for (; walked != nullptr; walked = walked->above.get())
+    permissions.push_back(walked->permissions);
+  return {permissions.rbegin(), permissions.rend()};
+}
+
 }  // namespace
 
 OutputTree::~OutputTree() { CloseFrom(0); }
@@ -42,10 +50,10 @@ void OutputTree::CloseFrom(std::size_t depth) {
   if (names_.size() > (depth == 0 ? 0 : depth - 1)) names_.resize(depth == 0 ? 0 : depth - 1);
 }
 
-HeldFolderPointer OutputTree::FolderFor(std::string_view below,
-                                        std::span<const platform::FolderHandle> models) {
+HeldFolderPointer OutputTree::FolderFor(std::string_view below, const WalkedFolder* walked) {
   const std::lock_guard<std::mutex> held(lock_);
   const std::vector<std::string> names = FolderNames(below);
+  const std::vector<std::uint32_t> models = PermissionsDownTo(walked);
   std::size_t kept = 0;
   while (kept < names.size() && kept < names_.size() && names[kept] == names_[kept]) ++kept;
   CloseFrom(kept + 1);
@@ -53,9 +61,10 @@ HeldFolderPointer OutputTree::FolderFor(std::string_view below,
   for (std::size_t i = 0; i < names.size(); ++i) {
     shown = platform::PathInFolder(shown, names[i]);
     if (i < kept) continue;
-    const platform::FolderHandle model =
-        i + 1 < models.size() ? models[i + 1] : platform::kNoFolder;
-    CheckIo(platform::MakeFolderIn(open_.back()->Get(), names[i], model), shown);
+    const platform::FolderHandle parent = open_.back()->Get();
+    CheckIo(i + 1 < models.size() ? platform::MakeFolderLikeIn(parent, names[i], models[i + 1])
+                                  : platform::MakeFolderIn(parent, names[i]),
+            shown);
     platform::FolderHandle folder = platform::kNoFolder;
     CheckIo(platform::OpenFolderIn(open_.back()->Get(), names[i], &folder), shown);
     open_.push_back(std::make_shared<const HeldFolder>(folder));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +30,10 @@ class OutputTree {
 
   // The open folder where the result of a file at `below` goes, its folders
   // made as needed, each with no wider permissions than its counterpart
-  // among `models` (the walked folders from the argument down); raises
-  // EInOutError naming the folder that failed. Open for as long as it is held.
-  HeldFolderPointer FolderFor(std::string_view below,
-                              std::span<const platform::FolderHandle> models);
+  // among the folders walked down to `walked`, the file's own (none for a
+  // file named on the command line); raises EInOutError naming the folder
+  // that failed. Open for as long as it is held.
+  HeldFolderPointer FolderFor(std::string_view below, const WalkedFolder* walked);
 
  private:
   void CloseFrom(std::size_t depth);

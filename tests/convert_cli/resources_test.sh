@@ -3,9 +3,11 @@
 # small disk, a very deep tree with a small stack and little memory. A run
 # never fails for want of what its own files under way hold. Linux only
 # (prlimit, tmpfs).
-# usage: resources_test.sh FOLDER CASE PROGRAM
+# usage: resources_test.sh FOLDER CASE PROGRAM [MEMORY]
+# MEMORY is "limited" where the program may run under a ceiling of address
+# space, "unlimited" for a sanitizer's build.
 set -euo pipefail
-folder=$(realpath -m "$1") case=$2 program=$3 script=$(realpath "$0")
+folder=$(realpath -m "$1") case=$2 program=$3 memory=${4:-limited} script=$(realpath "$0")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "skipped: $case ($*)"; exit 77; }
@@ -93,6 +95,26 @@ case $case in
     [ "${left[15]}" = "${left[1]}" ] || fail "-j 15 left [${left[15]}], -j 1 [${left[1]}]"
     [ "${told[15]}" = "${told[1]}" ] || fail "-j 15 ended [${told[15]}], -j 1 [${told[1]}]"
     grep -q 'disk is full' ../err || fail "no failure said the disk is full"
+    ;;
+  deep_tree)
+    # 19,000 folders deep, its one file at the bottom: the walk takes no stack
+    # a folder, memory only as deep as the tree, and with 64 descriptors lets
+    # go of the folders above and opens them again on the way back.
+    path=tree
+    chunk=$(printf 'd/%.0s' $(seq 1000))
+    (mkdir tree && cd tree && for _ in $(seq 19); do mkdir -p "$chunk" && cd "$chunk"; done &&
+      printf 'deep\n' > bottom.txt)
+    for _ in $(seq 19); do path=$path/${chunk%/}; done
+    # A sanitizer's shadow memory cannot live under a ceiling of address space.
+    ceiling=(--as=$((256 * 1024 * 1024)))
+    [ "$memory" = limited ] || ceiling=()
+    (ulimit -s 1024 && prlimit "${ceiling[@]}" "$program" -r -j 4 --dry-run tree >out 2>err) ||
+      fail "the dry run failed ($?): $(head -c 300 err)"
+    [ "$(cat out)" = "$path/bottom.txt -> $path/ANSI_bottom.txt" ] || fail "the dry run said $(head -c 300 out)"
+    (ulimit -s 1024 && prlimit --nofile=64:64 "$program" -r -j 4 tree 2>err) ||
+      fail "the run failed ($?): $(head -c 300 err)"
+    (cd tree && for _ in $(seq 19); do cd "$chunk"; done &&
+      cmp -s ANSI_bottom.txt <(printf 'deep\r\n')) || fail "no result at the bottom"
     ;;
   *)
     fail "unknown case $case"
