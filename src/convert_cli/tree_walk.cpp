@@ -177,7 +177,7 @@ bool Walker::Enter(platform::FolderHandle folder) {
   std::sort(level.entries.begin(), level.entries.end(),
             [](const auto& a, const auto& b) { return a.name < b.name; });
   level.identity = status.identity;
-  level.walked = std::make_shared<const WalkedFolder>(
+  level.walked = std::make_shared<WalkedFolder>(
       WalkedFolder{.above = levels_.empty() ? nullptr : levels_.back().walked,
                    .permissions = status.permissions});
   if (levels_.size() < rules_.folders_kept_open) level.kept = held;

@@ -82,16 +82,57 @@ class Recorder : public WalkVisitor {
   fs::path root_;
 };
 
+// Alike whether the walk keeps the folders above open or lets them go and
+// opens them again on the way back.
 TEST(FolderWalk, TakesRegularTextFilesAndSaysWhatItPassesOver) {
-  for (const Layout& layout : kLayouts) {
-    SCOPED_TRACE(layout.what);
+  for (const std::size_t kept_open : {std::size_t{1024}, std::size_t{0}}) {
+    for (const Layout& layout : kLayouts) {
+      SCOPED_TRACE(std::string(layout.what) + ", folders kept open: " + std::to_string(kept_open));
+      TempFolder folder;
+      const fs::path root = folder.Path() / "tree";
+      layout.make(root);
+      Recorder recorder(root);
+      WalkArguments({root.string()},
+                    {.recursive = true, .result_prefix = "ANSI_", .folders_kept_open = kept_open},
+                    recorder);
+      EXPECT_EQ(recorder.files, layout.files);
+      EXPECT_EQ(recorder.skipped, layout.skipped);
+    }
+  }
+}
+
+// Moves a folder out of the tree once the walk meets the file below it.
+class Mover : public Recorder {
+ public:
+  Mover(fs::path root, fs::path from, fs::path to)
+      : Recorder(std::move(root)), from_(std::move(from)), to_(std::move(to)) {}
+  bool File(const SourceFile& file) override {
+    if (files.empty()) fs::rename(from_, to_);
+    return Recorder::File(file);
+  }
+
+ private:
+  fs::path from_, to_;
+};
+
+// A folder above moved out of the tree while the walk is below it: kept
+// open, the walk goes on in the tree; let go, the folder it comes back to is
+// no longer the one it left, and the walk of that argument ends there.
+TEST(FolderWalk, AFolderMovedOutWhileTheWalkIsBelowItLeadsNowhereElse) {
+  const struct {
+    std::size_t kept_open;
+    std::vector<std::string> files, skipped;
+  } kCases[] = {{1024, {"a/b/c/f.txt", "z.txt"}, {}}, {0, {"a/b/c/f.txt"}, {"a: failed"}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("folders kept open: " + std::to_string(c.kept_open));
     TempFolder folder;
     const fs::path root = folder.Path() / "tree";
-    layout.make(root);
-    Recorder recorder(root);
-    WalkArguments({root.string()}, {.recursive = true, .result_prefix = "ANSI_"}, recorder);
-    EXPECT_EQ(recorder.files, layout.files);
-    EXPECT_EQ(recorder.skipped, layout.skipped);
+    Write(root / "a" / "b" / "c" / "f.txt", "f\n");
+    Write(root / "z.txt", "z\n");
+    Mover mover(root, root / "a" / "b", folder.Path() / "b");
+    WalkArguments({root.string()}, {.recursive = true, .folders_kept_open = c.kept_open}, mover);
+    EXPECT_EQ(mover.files, c.files);
+    EXPECT_EQ(mover.skipped, c.skipped);
   }
 }
 
