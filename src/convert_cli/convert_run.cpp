@@ -71,6 +71,19 @@ std::optional<int> KnownFileCount(const CommandLine& command) {
   return count;
 }
 
+// A quarter of the descriptors left for the folders the walk keeps open, a
+// quarter for the output folder's, the rest for the files under way.
+struct DescriptorShares {
+  std::size_t walk;
+  std::size_t output_tree;
+  std::size_t files;
+};
+
+DescriptorShares ShareDescriptors() {
+  const std::size_t left = platform::OpenFilesLeft();
+  return {left / 4, left / 4, left - 2 * (left / 4)};
+}
+
 // What the walk met, in its order: a file, or a file or folder passed over
 // or failed before any conversion.
 struct Step {
@@ -332,19 +345,17 @@ int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& e
     return UsageError(error, err);
   }
   RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
+  const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) output.Open(command.output_folder);
+    if (!command.output_folder.empty()) output.Open(command.output_folder, shares.output_tree);
   } catch (const std::exception&) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  // A quarter of the descriptors left for the folders the walk keeps open,
-  // the rest for the files under way.
-  const std::size_t descriptors = platform::OpenFilesLeft();
   WalkRules rules = RulesFor(command, output);
-  rules.folders_kept_open = descriptors / 4;
-  Run run(command, options, output, report, descriptors - rules.folders_kept_open);
+  rules.folders_kept_open = shares.walk;
+  Run run(command, options, output, report, shares.files);
   WalkArguments(command.files, rules, run);
   run.Finish();
   report.Finish();

@@ -22,8 +22,10 @@ class OutputTree {
   OutputTree& operator=(const OutputTree&) = delete;
 
   // Makes the folder at `path`, as the user named it, and the folders on its
-  // way; raises EInOutError when it cannot be made or opened.
-  void Open(const std::string& path);
+  // way; raises EInOutError when it cannot be made or opened. Of the folders
+  // below it, no more than `folders_kept_open` are kept open for later
+  // results.
+  void Open(const std::string& path, std::size_t folders_kept_open = 1024);
   const std::string& Path() const { return path_; }
   // What the output folder is, so that the walk passes it over.
   platform::FileIdentity Identity() const { return identity_; }
@@ -37,6 +39,10 @@ class OutputTree {
 
  private:
   void CloseFrom(std::size_t depth);
+  HeldFolderPointer NearestOpen(std::size_t shared);
+  platform::OsError MakeIn(HeldFolderPointer& folder, const std::string& name,
+                           const std::uint32_t* model);
+  std::string Shown(const std::vector<std::string>& names, std::size_t count) const;
 
   std::string path_;
   platform::FileIdentity identity_;
@@ -44,6 +50,13 @@ class OutputTree {
   // The folders of the last result's path: open_[0] is the output folder,
   // open_[i] is names_[i - 1] in open_[i - 1]. The walk goes folder by
   // folder, so most results reuse them.
-  std::vector<HeldFolderPointer> open_;
+  // The first of them are kept open, and the last result's own; the others
+  // stay open for as long as the files whose results go there hold them, and
+  // are opened again through the nearest one still open when needed, so that
+  // a deep tree costs no descriptor a level.
+  std::vector<std::weak_ptr<const HeldFolder>> open_;
   std::vector<std::string> names_;
+  std::vector<HeldFolderPointer> kept_;
+  HeldFolderPointer last_;
+  std::size_t folders_kept_open_ = 1;
 };

@@ -68,6 +68,26 @@ case $case in
     prlimit --nofile=64:64 "$program" -r -j 64 tree 2>err || fail "the run failed: $(tail -1 err)"
     check_results tree 600
     ;;
+  descriptors_output)
+    # Into an output folder, from a tree 40 folders deep with a file and a
+    # side folder at each level, met on the way back up: the output folder's
+    # copies are let go and opened again as the walk's are.
+    path=tree
+    for depth in $(seq 40); do
+      mkdir -p "$path/side"
+      printf 'level %s\n' "$depth" > "$path/f.txt"
+      printf 'side %s\n' "$depth" > "$path/side/s.txt"
+      path=$path/d
+    done
+    prlimit --nofile=64:64 "$program" -r -j 64 --output-dir out tree 2>err ||
+      fail "the run failed: $(tail -c 300 err)"
+    count=0
+    while read -r source; do
+      cmp -s <(sed 's/$/\r/' "tree/$source") "out/$source" || fail "out/$source is not its result"
+      count=$((count + 1))
+    done < <(cd tree && find . -type f)
+    [ "$count" = 80 ] && [ "$(find out -type f | wc -l)" = 80 ] || fail "not 80 results"
+    ;;
   disk_in_place | disk_full)
     on_small_disk || fail "the run on the small disk failed"
     ;;
@@ -115,6 +135,10 @@ case $case in
       fail "the run failed ($?): $(head -c 300 err)"
     (cd tree && for _ in $(seq 19); do cd "$chunk"; done &&
       cmp -s ANSI_bottom.txt <(printf 'deep\r\n')) || fail "no result at the bottom"
+    (ulimit -s 1024 && prlimit --nofile=64:64 "$program" -r -j 4 --output-dir out tree 2>err) ||
+      fail "the run into an output folder failed ($?): $(head -c 300 err)"
+    (cd out && for _ in $(seq 19); do cd "$chunk"; done && cmp -s bottom.txt <(printf 'deep\r\n')) ||
+      fail "no result at the output folder's bottom"
     ;;
   *)
     fail "unknown case $case"
