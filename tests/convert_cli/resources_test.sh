@@ -128,9 +128,10 @@ case $case in
     # A sanitizer's shadow memory cannot live under a ceiling of address space.
     ceiling=(--as=$((256 * 1024 * 1024)))
     [ "$memory" = limited ] || ceiling=()
-    (ulimit -s 1024 && prlimit "${ceiling[@]}" "$program" -r -j 4 --dry-run tree >out 2>err) ||
+    (ulimit -s 1024 && prlimit "${ceiling[@]}" "$program" -r -j 4 --dry-run tree >said 2>err) ||
       fail "the dry run failed ($?): $(head -c 300 err)"
-    [ "$(cat out)" = "$path/bottom.txt -> $path/ANSI_bottom.txt" ] || fail "the dry run said $(head -c 300 out)"
+    [ "$(cat said)" = "$path/bottom.txt -> $path/ANSI_bottom.txt" ] ||
+      fail "the dry run said $(head -c 300 said)"
     (ulimit -s 1024 && prlimit --nofile=64:64 "$program" -r -j 4 tree 2>err) ||
       fail "the run failed ($?): $(head -c 300 err)"
     (cd tree && for _ in $(seq 19); do cd "$chunk"; done &&
