@@ -48,6 +48,22 @@ lines_of() { awk -v line="line $1 of a file of some size, in the OEM page${2-}" 
 make_sources() { for i in $(seq -w 20); do lines_of "$i" > "f$i.txt"; done; }
 
 case $case in
+  soft_limit_raised)
+    # Started with a soft limit of 64 open files under a hard one of 4096,
+    # the run may open 4096: seen while it waits for its standard input.
+    mkfifo input
+    prlimit --nofile=64:4096 "$program" - <input >/dev/null &
+    pid=$!
+    exec 3>input
+    for _ in $(seq 300); do
+      seen=$(grep '^Max open files' "/proc/$pid/limits")
+      [[ $seen =~ files\ +4096\ +4096 ]] && break
+      sleep 0.1
+    done
+    exec 3>&-
+    wait "$pid" || fail "the run failed"
+    [[ $seen =~ files\ +4096\ +4096 ]] || fail "the limit stayed: $seen"
+    ;;
   descriptors_named)
     # 64 descriptors, 64 threads, 200 files named one by one: each file under
     # way holds its source, its folder and its result.
