@@ -5,6 +5,7 @@
 
 #include "convert_cli/command_line.h"
 #include "platform/folder.h"
+#include "platform/leftover.h"
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 
@@ -20,6 +21,24 @@ platform::EntryKind KindOf(const std::string& path) {
 
 std::string NameOf(std::string_view path) {
   return std::string(path.substr(platform::FileNameStart(path)));
+}
+
+std::string FolderOf(std::string_view path) {
+  const std::size_t name_start = platform::FileNameStart(path);
+  return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
+}
+
+// The file a link in `folder` leads to, if it leads to one now.
+std::optional<platform::FileIdentity> TargetOf(platform::FolderHandle folder,
+                                               std::string_view name) {
+  platform::FileHandle file = platform::kNoFile;
+  platform::FileStatus status;
+  if (platform::OpenFileIn(folder, name, platform::LinkRule::kFollow, &file, &status) !=
+      platform::kSuccess) {
+    return std::nullopt;
+  }
+  platform::CloseFile(file);
+  return status.identity;
 }
 
 // One folder on the way from a folder argument down to the one being read:
@@ -45,26 +64,31 @@ class Walker {
   bool Argument(const std::string& argument);
 
  private:
-  bool TopLink(const std::string& path);
+  bool Named(const std::string& path, platform::EntryKind kind);
+  bool NamedIn(const std::string& name, const std::string& path);
+  bool ByPath(const std::string& path);
   bool Walk();
   void Name(const Level& level, std::string_view name);
-  bool Entry(const platform::FolderEntry& entry);
+  bool Entry(const platform::FolderEntry& entry, bool named = false);
   bool Subfolder(const platform::FolderEntry& entry);
-  platform::OsError OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder);
+  template <typename Open>
+  platform::OsError WithRoom(Open open);
   bool Enter(platform::FolderHandle folder);
   bool Leave();
   platform::OsError Reopen(Level& level);
-  bool File(const platform::FolderEntry& entry);
+  bool File(const platform::FolderEntry& entry, bool named);
+  bool Leftover(const platform::FolderEntry& entry);
 
-  bool Skip(const std::string& path, std::string reason) {
-    visitor_.Skip(path, {std::move(reason)});
+  bool Skip(const std::string& path, std::string reason, std::string detail = {}) {
+    visitor_.Skip(path, {.text = std::move(reason), .detail = std::move(detail)});
     return true;
   }
 
   const WalkRules& rules_;
   WalkVisitor& visitor_;
   std::vector<Level> levels_;
-  // The folder being read, and the path of the entry met in it.
+  // The folder being read, or a named file's, and the path of the entry met
+  // in it.
   HeldFolderPointer current_;
   std::string path_;
   std::string below_;
@@ -72,12 +96,12 @@ class Walker {
 
 bool Walker::Argument(const std::string& argument) {
   if (argument == kStandardStreams) {
-    return visitor_.File({.path = argument, .standard_streams = true, .below = argument});
+    return visitor_.File(
+        {.path = argument, .named = true, .standard_streams = true, .below = argument});
   }
   const platform::EntryKind kind = KindOf(argument);
-  if (rules_.skip_links_at_top && kind == platform::EntryKind::kLink) return TopLink(argument);
   if (kind != platform::EntryKind::kFolder) {
-    return visitor_.File({.path = argument, .name = argument, .below = NameOf(argument)});
+    return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
@@ -88,14 +112,45 @@ bool Walker::Argument(const std::string& argument) {
   return Enter(folder) && Walk();
 }
 
-// Converted in place, a link named on the command line is passed over, or
-// followed to the file it leads to, which is then converted by its own path.
-bool Walker::TopLink(const std::string& path) {
-  if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  if (error) return Skip(path, "broken symbolic link");
-  return visitor_.File({.path = path, .name = target.string(), .below = NameOf(path)});
+// A named file is reached through its folder, as the user named both, and
+// met as a file found there: a link named is followed only with
+// --follow-symlinks, to the file it leads to, which is then reached through
+// its own folder. What cannot be reached so is handed over by its path, for
+// its conversion to say what is wrong; so is a FIFO or a device named, which
+// is read as it comes, as standard input is, and a folder where none was.
+bool Walker::Named(const std::string& path, platform::EntryKind kind) {
+  std::string target = path;
+  if (kind == platform::EntryKind::kLink && rules_.follow_symlinks) {
+    std::error_code error;
+    target = std::filesystem::canonical(path, error).string();
+    if (error) return Skip(path, "broken symbolic link");
+  }
+  platform::FolderHandle folder = platform::kNoFolder;
+  const std::string folder_path = FolderOf(target);
+  if (WithRoom([&] { return platform::OpenFolder(folder_path.c_str(), &folder); }) !=
+      platform::kSuccess) {
+    return ByPath(path);
+  }
+  current_ = std::make_shared<const HeldFolder>(folder);
+  path_ = path;
+  below_ = NameOf(path);
+  const bool go_on = NamedIn(NameOf(target), path);
+  current_.reset();
+  return go_on;
+}
+
+// In the folder being read, which is the named file's own.
+bool Walker::NamedIn(const std::string& name, const std::string& path) {
+  platform::FileStatus status;
+  if (platform::StatusIn(current_->Get(), name, &status) != platform::kSuccess ||
+      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
+    return ByPath(path);
+  }
+  return Entry({name, status.kind, status.identity}, true);
+}
+
+bool Walker::ByPath(const std::string& path) {
+  return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
 }
 
 bool Walker::Walk() {
@@ -123,17 +178,17 @@ void Walker::Name(const Level& level, std::string_view name) {
   below_ = platform::PathInFolder(std::string_view(below_).substr(0, level.below_end), name);
 }
 
-bool Walker::Entry(const platform::FolderEntry& entry) {
+bool Walker::Entry(const platform::FolderEntry& entry, bool named) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
       return Subfolder(entry);
     case platform::EntryKind::kLink:
       if (!rules_.follow_symlinks) return Skip(path_, "symbolic link");
-      return File(entry);
+      return File(entry, named);
     case platform::EntryKind::kOther:
       return Skip(path_, "not a regular file");
     case platform::EntryKind::kFile:
-      return File(entry);
+      return File(entry, named);
   }
   return true;
 }
@@ -143,7 +198,9 @@ bool Walker::Entry(const platform::FolderEntry& entry) {
 bool Walker::Subfolder(const platform::FolderEntry& entry) {
   if (rules_.output_folder == entry.identity) return Skip(path_, "output folder");
   platform::FolderHandle subfolder = platform::kNoFolder;
-  switch (const platform::OsError error = OpenSubfolder(entry.name, &subfolder)) {
+  const platform::FolderHandle folder = current_->Get();
+  switch (const platform::OsError error =
+              WithRoom([&] { return platform::OpenFolderIn(folder, entry.name, &subfolder); })) {
     case platform::kSuccess:
       break;
     case platform::kErrorStoppedOnSymlink:
@@ -158,12 +215,13 @@ bool Walker::Subfolder(const platform::FolderEntry& entry) {
   return Enter(subfolder);
 }
 
-// Out of descriptors, it is tried once more after the files under way gave
-// theirs back.
-platform::OsError Walker::OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder) {
-  const platform::OsError error = platform::OpenFolderIn(current_->Get(), name, subfolder);
+// Out of descriptors, a folder is opened once more after the files under
+// way gave theirs back.
+template <typename Open>
+platform::OsError Walker::WithRoom(Open open) {
+  const platform::OsError error = open();
   if (error != platform::kErrorTooManyOpenFiles || !visitor_.MakeRoom()) return error;
-  return platform::OpenFolderIn(current_->Get(), name, subfolder);
+  return open();
 }
 
 // Sorted by name, byte for byte, so that a run goes the same way every time.
@@ -223,20 +281,47 @@ platform::OsError Walker::Reopen(Level& level) {
   return platform::kSuccess;
 }
 
-bool Walker::File(const platform::FolderEntry& entry) {
+// A named file's result goes straight into the output folder: no folder
+// walked above it is copied there.
+bool Walker::File(const platform::FolderEntry& entry, bool named) {
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
     return Skip(path_, "named like a result");
   }
-  if (platform::IsTemporaryName(entry.name)) return Skip(path_, "left unfinished by a run");
+  // Only a folder's reading removes a leftover: a file named is never removed.
+  if (platform::IsTemporaryName(entry.name)) {
+    return named ? Skip(path_, "left unfinished by a run") : Leftover(entry);
+  }
+  const platform::FolderHandle folder = current_->Get();
+  const bool link = entry.kind == platform::EntryKind::kLink;
   return visitor_.File({.path = path_,
-                        .folder = current_->Get(),
+                        .folder = folder,
                         .name = entry.name,
                         .seen = entry.identity,
                         .found_in_folder = true,
-                        .link = entry.kind == platform::EntryKind::kLink,
+                        .link = link,
+                        .named = named,
+                        .identity = link ? TargetOf(folder, entry.name) : entry.identity,
                         .below = below_,
-                        .walked = levels_.back().walked,
+                        .walked = named ? nullptr : levels_.back().walked,
                         .held = current_});
+}
+
+// What a run killed outright left goes once no run can be writing it; what
+// is not plainly such a leftover of the user's is only named.
+bool Walker::Leftover(const platform::FolderEntry& entry) {
+  using platform::Leftover;
+  Leftover outcome = Leftover::kNotOwn;
+  const platform::OsError error = platform::RemoveLeftover(current_->Get(), entry.name,
+                                                           rules_.leftover_quiet_seconds, &outcome);
+  std::string detail = "not removed, as it is not a file of the user's alone";
+  if (error != platform::kSuccess) {
+    detail = "could not be removed";
+  } else if (outcome == Leftover::kRemoved) {
+    detail = "removed";
+  } else if (outcome == Leftover::kRecent) {
+    detail = "not removed, as it changed within the hour: a run may be writing it";
+  }
+  return Skip(path_, "left unfinished by a run", std::move(detail));
 }
 
 }  // namespace
