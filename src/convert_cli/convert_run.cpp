@@ -129,6 +129,7 @@ class Run : public WalkVisitor {
   bool MakeRoom() override;
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
+  void BeforeFolderArgument() override { Finish(); }
   // Tells and puts in place what is still under way.
   void Finish();
 

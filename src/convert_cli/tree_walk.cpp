@@ -103,6 +103,7 @@ bool Walker::Argument(const std::string& argument) {
   if (kind != platform::EntryKind::kFolder) {
     return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
+  visitor_.BeforeFolderArgument();
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
     return visitor_.Failure(argument, error);
@@ -288,7 +289,9 @@ bool Walker::File(const platform::FolderEntry& entry, bool named) {
     return Skip(path_, "named like a result");
   }
   // Only a folder's reading removes a leftover: a file named is never removed.
+  // A result this run is writing is its own work, met only as it goes.
   if (platform::IsTemporaryName(entry.name)) {
+    if (platform::IsOwnTemporaryName(entry.name)) return true;
     return named ? Skip(path_, "left unfinished by a run") : Leftover(entry);
   }
   const platform::FolderHandle folder = current_->Get();
