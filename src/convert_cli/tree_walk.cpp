@@ -133,8 +133,6 @@ bool Walker::Named(const std::string& path, platform::EntryKind kind) {
     return ByPath(path);
   }
   current_ = std::make_shared<const HeldFolder>(folder);
-  path_ = path;
-  below_ = NameOf(path);
   const bool go_on = NamedIn(NameOf(target), path);
   current_.reset();
   return go_on;
@@ -142,6 +140,8 @@ bool Walker::Named(const std::string& path, platform::EntryKind kind) {
 
 // In the folder being read, which is the named file's own.
 bool Walker::NamedIn(const std::string& name, const std::string& path) {
+  path_ = path;
+  below_ = NameOf(path);
   platform::FileStatus status;
   if (platform::StatusIn(current_->Get(), name, &status) != platform::kSuccess ||
       status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
