@@ -73,6 +73,23 @@ std::optional<unsigned> PageNamed(const std::string& text) {
   return platform::RecodableCodePageNamed(text);
 }
 
+// An option by its long name, without any value given with it: "-j4" is
+// "--jobs", "--to=utf-8" is "--to".
+std::string LongName(const std::string& argument) {
+  const std::pair<const char*, const char*> kShort[] = {
+      {"-f", "--from"}, {"-t", "--to"}, {"-r", "--recursive"}, {"-j", "--jobs"}};
+  for (const auto& [short_name, long_name] : kShort) {
+    if (argument.starts_with(short_name) && !argument.starts_with("--")) return long_name;
+  }
+  return argument.substr(0, argument.find('='));
+}
+
+// What --detect does not do: convert, write, or choose how.
+constexpr const char* kConversionOptions[] = {
+    "--oem-to-ansi", "--ansi-to-oem", "--from",       "--to",      "--strict",
+    "--line-ends",   "--force",       "--keep-going", "--dry-run", "--in-place",
+    "--keep-date",   "--output-dir",  "--jobs"};
+
 // Reads the arguments in order into a CommandLine; the first error ends it.
 class Reader {
  public:
@@ -87,6 +104,7 @@ class Reader {
   bool ReadJobs(const std::string& argument, std::size_t& index);
   bool SetDirection(const std::string& argument);
   bool PlaceSourceAndTarget();
+  std::string OptionNotForDetection() const;
   CommandLine Finish();
 
   const std::vector<std::string>& arguments_;
@@ -94,6 +112,9 @@ class Reader {
   std::optional<Direction> direction_;
   std::optional<CommandAction> printing_;
   bool detect_ = false;
+  // Every option given, by its long name and as given, so that one that
+  // cannot apply to the action chosen is refused rather than ignored.
+  std::vector<std::pair<std::string, std::string>> given_;
   // --from and --to: the source's and the target's page, whichever side
   // the direction makes each.
   std::optional<unsigned> from_;
@@ -108,8 +129,12 @@ CommandLine Reader::Read() {
   for (std::size_t i = 0; i < arguments_.size(); ++i) {
     const std::string& argument = arguments_[i];
     if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
+      if (argument.empty()) return UsageError("an empty FILE names no file");
       command_.files.push_back(argument);
-    } else if (argument == "--") {
+      continue;
+    }
+    given_.emplace_back(LongName(argument), argument.substr(0, argument.find('=')));
+    if (argument == "--") {
       options_ended = true;
     } else if (auto action = ImmediateAction(argument)) {
       command_.action = *action;
@@ -136,8 +161,11 @@ CommandLine Reader::Read() {
       command_.follow_symlinks = true;
     } else if (argument.starts_with("--output-dir=")) {
       command_.output_folder = argument.substr(std::string_view("--output-dir=").size());
+      if (command_.output_folder.empty()) return UsageError("--output-dir needs a folder");
     } else if (argument == "--output-dir") {
-      if (i + 1 == arguments_.size()) return UsageError("--output-dir needs a folder");
+      if (i + 1 == arguments_.size() || arguments_[i + 1].empty()) {
+        return UsageError("--output-dir needs a folder");
+      }
       command_.output_folder = arguments_[++i];
     } else if (!SetDirection(argument) && !ReadPageOption(argument, i) &&
                !ReadLineEnds(argument, i) && !ReadJobs(argument, i)) {
@@ -286,6 +314,17 @@ bool Reader::PlaceSourceAndTarget() {
   return true;
 }
 
+// The first option given that only a conversion takes.
+std::string Reader::OptionNotForDetection() const {
+  for (const auto& [option, as_given] : given_) {
+    if (std::find(std::begin(kConversionOptions), std::end(kConversionOptions), option) !=
+        std::end(kConversionOptions)) {
+      return as_given;
+    }
+  }
+  return {};
+}
+
 CommandLine Reader::Finish() {
   command_.direction = direction_.value_or(Direction::kOemToAnsi);
   if (command_.in_place && !command_.output_folder.empty()) {
@@ -301,7 +340,12 @@ CommandLine Reader::Finish() {
   if (std::count(command_.files.begin(), command_.files.end(), kStandardStreams) > 1) {
     return UsageError("- given more than once");
   }
-  if (detect_) command_.action = CommandAction::kDetect;
+  if (detect_) {
+    if (std::string option = OptionNotForDetection(); !option.empty()) {
+      return UsageError(option + " does not apply to --detect, which only reads");
+    }
+    command_.action = CommandAction::kDetect;
+  }
   if (command_.jobs == 0) command_.jobs = DefaultJobs();
   return command_;
 }

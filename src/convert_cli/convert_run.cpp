@@ -12,7 +12,9 @@
 #include "convert_cli/file_conversion.h"
 #include "convert_cli/file_options.h"
 #include "convert_cli/files_in_flight.h"
+#include "convert_cli/output_folder_place.h"
 #include "convert_cli/output_tree.h"
+#include "convert_cli/reached_files.h"
 #include "convert_cli/run_report.h"
 #include "convert_cli/tree_walk.h"
 #include "platform/code_page_recoder.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-int UsageError(const std::string& error, std::ostream& err) {
-  err << kProgramName << ": " << error << '\n' << kTryHelpText << '\n';
+int UsageError(const std::string& error, Printer& printer) {
+  printer.UsageError(error);
   return kExitUsageError;
 }
 
@@ -50,23 +52,24 @@ WalkRules RulesFor(const CommandLine& command, const OutputTree& output) {
     rules.result_prefix = ResultPrefix(command.direction);
   }
   rules.follow_symlinks = command.follow_symlinks;
-  // In place, a link would be replaced by a file rather than the file it
-  // leads to be converted.
-  rules.skip_links_at_top = command.in_place;
+  rules.named_as_found = true;
   if (!command.output_folder.empty()) rules.output_folder = output.Identity();
   return rules;
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
-// passed over in place is none of them.
+// not followed, or what is no file, is passed over, and none of them.
 std::optional<int> KnownFileCount(const CommandLine& command) {
   if (command.recursive) return std::nullopt;
   int count = 0;
   for (const std::string& file : command.files) {
     platform::EntryKind kind = platform::EntryKind::kFile;
-    const bool link = platform::KindOfPath(file.c_str(), &kind) == platform::kSuccess &&
-                      kind == platform::EntryKind::kLink;
-    if (!(link && command.in_place && !command.follow_symlinks)) ++count;
+    if (file == kStandardStreams ||
+        platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
+        kind == platform::EntryKind::kFile ||
+        (kind == platform::EntryKind::kLink && command.follow_symlinks)) {
+      ++count;
+    }
   }
   return count;
 }
@@ -93,7 +96,9 @@ struct Step {
   bool handed = false;
   std::string path = {};
   std::optional<SkipReason> skip = std::nullopt;
-  platform::OsError failure = platform::kSuccess;
+  std::exception_ptr failure = nullptr;
+  // The number of the last file handed over before it.
+  std::uint64_t after = 0;
 };
 
 // Each file the walk hands over is converted as it comes; with several
@@ -109,7 +114,8 @@ class Run : public WalkVisitor {
         options_(options),
         output_(output),
         report_(report),
-        in_flight_(command.jobs, descriptors_left) {
+        in_flight_(command.jobs, descriptors_left),
+        reached_(command.files.size(), command.follow_symlinks) {
     if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
       pool_.emplace(
           static_cast<int>(std::min(static_cast<std::size_t>(command.jobs), in_flight_.Most())));
@@ -120,15 +126,18 @@ class Run : public WalkVisitor {
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
   bool Failure(const std::string& path, platform::OsError error) override;
+  // A failure found before the file is begun, told in its turn.
+  bool Fail(const std::string& path, std::exception_ptr failure);
   bool MakeRoom() override;
   // Tells and puts in place what is still under way.
   void Finish();
 
  private:
   bool ConvertNow(const SourceFile& file);
+  bool HandOver(const SourceFile& file);
   void TellInTurn();
   void TellFirst();
-  void HandOver();
+  void HandOverWaiting();
   void TellFile(std::unique_ptr<FileJob>& job);
   std::exception_ptr Complete(FileJob& job);
   void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
@@ -150,12 +159,28 @@ class Run : public WalkVisitor {
   std::uint64_t files_handed_ = 0;
   bool ended_ = false;
   FilesInFlight in_flight_;
+  ReachedFiles reached_;
   // Declared last: it goes first, done with every file before they go.
   std::optional<ConversionPool> pool_;
 };
 
+// A file reached a second way is passed over, and a second source whose
+// result would take the first one's place fails, whatever -j is: both are
+// told in the walk's order.
 bool Run::File(const SourceFile& file) {
   if (ended_) return false;
+  if (reached_.Again(file)) {
+    Skip(file.path, {"reached before in this run"});
+    return true;
+  }
+  if (std::optional<std::string> first = reached_.ResultTakenBy(file, options_.place)) {
+    return Fail(file.path, std::make_exception_ptr(ResultTakenError(
+                               platform::PathInFolder(output_.Path(), file.below), *first)));
+  }
+  return HandOver(file);
+}
+
+bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
     Finish();
     return !ended_ && ConvertNow(file);
@@ -163,7 +188,7 @@ bool Run::File(const SourceFile& file) {
   steps_.push_back({.job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_)});
   ++files_under_way_;
   ++not_handed_;
-  HandOver();
+  HandOverWaiting();
   // Each file waiting, done, for its turn holds its descriptors and its
   // result on disk.
   while (files_under_way_ >= in_flight_.Most()) TellFirst();
@@ -172,7 +197,7 @@ bool Run::File(const SourceFile& file) {
 }
 
 // In the walk's order, as many as may be under way.
-void Run::HandOver() {
+void Run::HandOverWaiting() {
   for (auto step = steps_.begin(); not_handed_ > 0 && step != steps_.end(); ++step) {
     if (with_threads_ >= in_flight_.Most()) return;
     if (!step->job || step->handed) continue;
@@ -188,9 +213,10 @@ bool Run::ConvertNow(const SourceFile& file) {
     report_.NotStarted();
     return true;
   }
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   try {
     const FileOutcome outcome = ConvertSourceFile(file, options_, &output_, report_);
+    reached_.Result(outcome.result);
     if (outcome.skipped) {
       report_.Skipped(file.path, *outcome.skipped);
     } else if (options_.dry_run) {
@@ -210,12 +236,23 @@ void Run::Skip(const std::string& path, const SkipReason& reason) {
 }
 
 bool Run::Failure(const std::string& path, platform::OsError error) {
-  if (steps_.empty()) {
-    report_.Failed(path, std::make_exception_ptr(EInOutError(error, path)));
-  } else {
-    steps_.push_back({.path = path, .failure = error});
-  }
+  Fail(path, std::make_exception_ptr(EInOutError(error, path)));
   return command_.keep_going;
+}
+
+// As a file that failed: the run ends there, or with named files, those
+// after it are not started.
+bool Run::Fail(const std::string& path, std::exception_ptr failure) {
+  if (!steps_.empty()) {
+    steps_.push_back({.path = path, .failure = failure, .after = files_handed_});
+    return true;
+  }
+  if (report_.AnyFailed() && !command_.keep_going) {
+    report_.NotStarted();
+    return true;
+  }
+  report_.Failed(path, failure);
+  return GoesOn() || !command_.recursive;
 }
 
 bool Run::MakeRoom() {
@@ -249,13 +286,16 @@ void Run::TellFirst() {
     if (GoesOn()) step.job->Prepare();
   }
   TellFile(step.job);
-  HandOver();
+  HandOverWaiting();
 }
 
 void Run::Tell(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
-  report_.Failed(step.path, std::make_exception_ptr(EInOutError(step.failure, step.path)));
-  if (!command_.keep_going) Drop();
+  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  report_.Failed(step.path, step.failure);
+  if (GoesOn()) return;
+  pool_->PassOverAfter(step.after);
+  if (command_.recursive) Drop();
 }
 
 // As ConvertNow tells it, the conversion having been done meanwhile. A file
@@ -277,7 +317,7 @@ void Run::TellFile(std::unique_ptr<FileJob>& job) {
 std::exception_ptr Run::Complete(FileJob& job) {
   if (job.Failure() || job.Outcome().skipped || options_.dry_run) return job.Failure();
   try {
-    job.Conversion().Commit();
+    reached_.Result(job.Conversion().Commit());
   } catch (const std::exception&) {
     return std::current_exception();
   }
@@ -286,7 +326,7 @@ std::exception_ptr Run::Complete(FileJob& job) {
 
 void Run::TellOutcome(const FileJob& job, const std::exception_ptr& failure) {
   const SourceFile& file = job.File();
-  report_.StartFile(file.path, !file.found_in_folder);
+  report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
   if (failure) {
     report_.Failed(file.path, failure);
@@ -335,20 +375,24 @@ void Run::Drop() {
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& err,
-                  bool err_is_terminal) {
+int RunConversion(const CommandLine& command, Printer& printer) {
   const FileOptions options = FileOptionsFrom(command);
   if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
-  RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
+  if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
+    return UsageError(error, printer);
+  }
+  RunReport report(printer, KnownFileCount(command), command.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) output.Open(command.output_folder, shares.output_tree);
+    if (!command.output_folder.empty()) {
+      output.Open(command.output_folder, command.dry_run, shares.output_tree);
+    }
   } catch (const std::exception&) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();

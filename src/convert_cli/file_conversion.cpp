@@ -8,7 +8,6 @@
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/detection_report.h"
-#include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/text_start.h"
 #include "detection/text_detection.h"
@@ -17,6 +16,7 @@
 #include "platform/code_page_tables/utf8_sequences.h"
 #include "platform/path.h"
 #include "platform/replacement.h"
+#include "platform/write_watch.h"
 
 namespace {
 
@@ -59,6 +59,22 @@ class OwnedFile {
   platform::FileHandle file_ = platform::kNoFile;
 };
 
+// A watch for writers on a source, ended with the conversion at the latest,
+// so that a writer waits no longer than it must.
+class OwnedWatch {
+ public:
+  OwnedWatch() = default;
+  ~OwnedWatch() { platform::StopWatching(watch_); }
+  OwnedWatch(const OwnedWatch&) = delete;
+  OwnedWatch& operator=(const OwnedWatch&) = delete;
+  platform::WriteWatch* Put() { return &watch_; }
+  const platform::WriteWatch& Get() const { return watch_; }
+  void Stop() { platform::StopWatching(watch_); }
+
+ private:
+  platform::WriteWatch watch_;
+};
+
 // What a byte order mark's page is called.
 std::string UnicodeName(unsigned page) {
   if (page == platform::kUtf8CodePage) return "UTF-8";
@@ -95,7 +111,7 @@ class FileConversion::Conversion {
       : file_(file), options_(options), output_(output), report_(report) {}
 
   FileOutcome Prepare();
-  void Commit();
+  std::optional<platform::FileIdentity> Commit();
 
  private:
   std::optional<SkipReason> Open();
@@ -105,6 +121,7 @@ class FileConversion::Conversion {
   std::optional<SkipReason> Look();
   std::string ReadStart(platform::FileHandle input, bool guarded, bool line_ends_looked_at) const;
   std::size_t Within(std::size_t limit) const;
+  bool Stream() const;
   std::optional<SkipReason> PassOverNoText() const;
   bool GuardsAgainstConvertingTwice() const;
   std::optional<SkipReason> PassOverConverted();
@@ -113,6 +130,7 @@ class FileConversion::Conversion {
   unsigned SourcePageInEffect() const;
   std::string ResultPath() const;
   std::string WouldBecome() const;
+  void WatchSource();
   void Convert();
   LineRule LineRuleToFollow() const;
   void PrepareSource(TextReader& source) const;
@@ -120,6 +138,7 @@ class FileConversion::Conversion {
   void PrepareResult(TextWriter& result) const;
   void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
   void ReportDroppedInput(TextReader& source, TextWriter& result);
+  void KeepAfterTheLastWrite(TextWriter& result, platform::FileHandle source);
   void CheckSourceUnchanged(platform::FileHandle source) const;
 
   const SourceFile& file_;
@@ -143,6 +162,9 @@ class FileConversion::Conversion {
   std::optional<CodePageChoice> choice_;
   std::string read_as_;
   std::optional<SkipReason> skipped_;
+  // In place: the watch for programs that open the source to write while it
+  // is converted, held until the result has taken its name.
+  OwnedWatch watch_;
   // The folder of the output folder's tree the result goes to, held open
   // until the result is in place or given up.
   HeldFolderPointer output_folder_;
@@ -156,6 +178,7 @@ class FileConversion::Conversion {
 
 FileOutcome FileConversion::Conversion::Prepare() {
   if (auto skip = Open()) return {std::move(skip), {}};
+  WatchSource();
   if (auto skip = Look()) return {std::move(skip), {}};
   if (options_.dry_run) return {std::nullopt, WouldBecome()};
   Convert();
@@ -201,6 +224,7 @@ std::optional<SkipReason> FileConversion::Conversion::OpenThroughLink() {
   if (error == platform::kErrorFileNotFound) return SkipReason{"broken symbolic link"};
   if (error != platform::kSuccess) throw EInOutError(error, file_.path);
   if (status_.kind != platform::EntryKind::kFile) return SkipReason{"symbolic link to no file"};
+  if (status_.identity != file_.identity) return SkipReason{"replaced since its folder was read"};
   if (!platform::LinkMayBeFollowed(file_.folder, file_.name, source_.Get())) {
     return SkipReason{"symbolic link to another owner's file"};
   }
@@ -227,13 +251,13 @@ void FileConversion::Conversion::OpenNamed(const std::string& path) {
   name_is_source_ = options_.place == ResultPlace::kInPlace;
 }
 
-// The first bytes, read once: a file found in a folder that is no text of
-// the source's page is passed over, a page to detect is detected, and the
+// The first bytes, read once: a file that is no text of the source's page is
+// passed over, a page to detect is detected, and the
 // line ends are looked at, unless they are kept as they come.
 std::optional<SkipReason> FileConversion::Conversion::Look() {
   const bool guarded = GuardsAgainstConvertingTwice();
   const bool line_ends_looked_at = options_.line_ends != LineEnds::kKeep;
-  if (!options_.detect_source && !file_.found_in_folder && !guarded && !line_ends_looked_at) {
+  if (!options_.detect_source && Stream() && !guarded && !line_ends_looked_at) {
     return std::nullopt;
   }
   const platform::FileHandle file = file_.standard_streams ? platform::kNoFile : source_.Get();
@@ -241,7 +265,7 @@ std::optional<SkipReason> FileConversion::Conversion::Look() {
   if (file_.standard_streams) CheckIo(platform::OpenStandardInput(&input), file_.path);
   sample_ = ReadStart(input, guarded, line_ends_looked_at);
   if (options_.detect_source) detection_ = DetectText(sample_, platform::SystemCodePages());
-  if (file_.found_in_folder) {
+  if (!Stream()) {
     if (auto skip = PassOverNoText()) return skip;
   }
   if (guarded) {
@@ -264,7 +288,7 @@ std::string FileConversion::Conversion::ReadStart(platform::FileHandle input, bo
                                                   bool line_ends_looked_at) const {
   if (options_.detect_source || guarded) return ReadSample(input, file_.path, Within(kSampleSize));
   if (!line_ends_looked_at) return ReadSample(input, file_.path, Within(kBinaryCheckSize));
-  const std::size_t least = file_.found_in_folder ? kBinaryCheckSize : 0;
+  const std::size_t least = Stream() ? 0 : kBinaryCheckSize;
   const unsigned page = SourcePageInEffect();
   return ReadSample(input, file_.path, Within(kSampleSize), [&](std::string_view start) {
     return start.size() >= least && HoldsLfIn(start, page, options_.source_byte_order_open);
@@ -280,8 +304,14 @@ std::size_t FileConversion::Conversion::Within(std::size_t limit) const {
   return status_.size < limit ? static_cast<std::size_t>(status_.size) : limit;
 }
 
-// In a folder, what is no text of the source's page is passed over: binary
-// files, and UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
+// Standard input, or a FIFO or device named: read as it comes, not
+// waited on for more than its text needs, and never passed over.
+bool FileConversion::Conversion::Stream() const {
+  return file_.standard_streams || status_.kind != platform::EntryKind::kFile;
+}
+
+// What is no text of the source's page is passed over: binary files, and
+// UTF-16 files where a byte page is named. UTF-16 and UTF-32 are
 // looked at as their units, where their page is named or detected.
 std::optional<SkipReason> FileConversion::Conversion::PassOverNoText() const {
   const std::string_view start = std::string_view(sample_).substr(0, kBinaryCheckSize);
@@ -370,15 +400,26 @@ std::string FileConversion::Conversion::ResultPath() const {
 }
 
 std::string FileConversion::Conversion::WouldBecome() const {
-  std::string line = PrintableName(file_.path) + " -> ";
+  std::string line = file_.path + " -> ";
   if (file_.standard_streams) {
     line += "standard output";
   } else {
-    line += PrintableName(ResultPath());
+    line += ResultPath();
     if (options_.place == ResultPlace::kInPlace) line += " (in place)";
   }
   if (options_.detect_source) line += " (read as " + read_as_ + ")";
   return line;
+}
+
+// In place, a program that opens the source to write while it is converted
+// would write into the file its result replaces: from here until the result
+// has taken its name, such an open fails the file, as a change does. One
+// that has it open for writing already fails it at once. Taken before the
+// first read, so that what is read is what the watch guards.
+void FileConversion::Conversion::WatchSource() {
+  if (options_.place != ResultPlace::kInPlace || options_.dry_run) return;
+  if (status_.kind != platform::EntryKind::kFile) return;
+  CheckIo(platform::WatchForWriters(source_.Get(), watch_.Put()), file_.path);
 }
 
 // The result is put in place only once complete, and only after the source
@@ -407,20 +448,35 @@ void FileConversion::Conversion::Convert() {
   if (skipped_) return;
   if (standard) return result.Close();
   result.Flush();
+  KeepAfterTheLastWrite(result, source.Handle());
+}
+
+// What a write would undo: Linux clears the set-ID bits when a user who is
+// not root writes to a file, and every write sets its date.
+void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
+                                                       platform::FileHandle source) {
+  if (options_.place == ResultPlace::kInPlace) {
+    CheckIo(platform::KeepPermissions(result.Handle(), status_), file_.path);
+  }
   if (options_.keep_date) {
-    CheckIo(platform::KeepModificationTime(result.Handle(), source.Handle()), ResultPath());
+    CheckIo(platform::KeepModificationTime(result.Handle(), source), ResultPath());
   }
 }
 
 // In the walk's order, once the result is complete: it takes its name only
-// if the source is found unchanged.
-void FileConversion::Conversion::Commit() {
-  if (!result_ || skipped_ || file_.standard_streams) return;
+// if the source is found unchanged, and in place keeps it only if no
+// program opened the source to write as it did; the watch ends only then.
+std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
+  if (!result_ || skipped_ || file_.standard_streams) return std::nullopt;
+  platform::FileStatus result;  // while it is open: on Linux, finished closes it
+  CheckIo(platform::StatusOfFile(result_->Handle(), &result), ResultPath());
   result_->Finish();
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
-  result_->PutInPlace();
+  if (!result_->PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
+  watch_.Stop();
   opened_folder_.Close(file_.path);
+  return result.identity;
 }
 
 LineRule FileConversion::Conversion::LineRuleToFollow() const {
@@ -486,12 +542,12 @@ void FileConversion::Conversion::PrepareResult(TextWriter& result) const {
   }
 }
 
-// A file converted in place keeps its owner, group, permission bits, access
-// list and extended attributes, or it is refused; what only the system may
-// set and it will not is said.
+// A file converted in place keeps its owner, group, access list and extended
+// attributes, or it is refused; what only the system may set and it will not
+// is said. Its permission bits follow once it is written (see Convert).
 void FileConversion::Conversion::KeepWhatInPlaceKeeps(TextWriter& result,
                                                       platform::FileHandle model) {
-  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), status_), file_.path);
+  CheckIo(platform::KeepOwner(result.Handle(), status_), file_.path);
   std::vector<std::string> not_kept;
   CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
   for (const std::string& attribute : not_kept) {
@@ -519,10 +575,11 @@ void FileConversion::Conversion::ReportDroppedInput(TextReader& source, TextWrit
 }
 
 // The name must still be the file that was read, as it was read: a program
-// that wrote to it or saved another file under its name meanwhile keeps
-// its work.
+// that wrote to it, opened it to write or saved another file under its name
+// meanwhile keeps its work.
 void FileConversion::Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
   if (status_.kind != platform::EntryKind::kFile) return;
+  if (platform::OpenedForWriting(watch_.Get())) throw SourceChangedError();
   platform::FileStatus now;
   const platform::OsError error = name_is_source_ ? platform::StatusIn(folder_, name_, &now)
                                                   : platform::StatusOfFile(source, &now);
@@ -542,12 +599,12 @@ FileConversion::~FileConversion() = default;
 
 FileOutcome FileConversion::Prepare() { return conversion_->Prepare(); }
 
-void FileConversion::Commit() { conversion_->Commit(); }
+std::optional<platform::FileIdentity> FileConversion::Commit() { return conversion_->Commit(); }
 
 FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options,
                               OutputTree* output, FileReport& report) {
   FileConversion conversion(file, options, output, report);
   FileOutcome outcome = conversion.Prepare();
-  conversion.Commit();
+  outcome.result = conversion.Commit();
   return outcome;
 }

@@ -30,6 +30,8 @@ struct FileOutcome {
   std::optional<SkipReason> skipped;
   // In a dry run: what the file would become, and how it would be read.
   std::string would_become;
+  // The result put in place, which a run must not take for a source later.
+  std::optional<platform::FileIdentity> result = {};
 };
 
 // Converts one file of a run: opened once, through its folder, and checked
@@ -47,8 +49,8 @@ FileOutcome ConvertSourceFile(const SourceFile& file, const FileOptions& options
 // be put in place one by one in the walk's order: Prepare does all but give
 // the result its name, leaving it complete under none (or a temporary one),
 // the source still open; Commit checks the source unchanged and puts the
-// result in place. Both raise as ConvertSourceFile does; a conversion
-// dropped before Commit leaves no result behind.
+// result in place, saying which file it is (none for standard output). Both raise as
+// ConvertSourceFile does; a conversion dropped before Commit leaves no result behind.
 class FileConversion {
  public:
   FileConversion(const SourceFile& file, const FileOptions& options, OutputTree* output,
@@ -58,7 +60,7 @@ class FileConversion {
   FileConversion& operator=(const FileConversion&) = delete;
 
   FileOutcome Prepare();
-  void Commit();
+  std::optional<platform::FileIdentity> Commit();
 
  private:
   class Conversion;

@@ -37,11 +37,12 @@ OutputTree::~OutputTree() {
   CloseFrom(0);
 }
 
-void OutputTree::Open(const std::string& path, std::size_t folders_kept_open) {
+void OutputTree::Open(const std::string& path, bool dry_run, std::size_t folders_kept_open) {
   path_ = path;
   folders_kept_open_ = std::max<std::size_t>(folders_kept_open, 1);
+  if (dry_run && !platform::IsFolder(path)) return;
   std::error_code ignored;
-  std::filesystem::create_directories(path, ignored);
+  if (!dry_run) std::filesystem::create_directories(path, ignored);
   platform::FolderHandle folder = platform::kNoFolder;
   CheckIo(platform::OpenFolder(path.c_str(), &folder), path);
   kept_.push_back(std::make_shared<const HeldFolder>(folder));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,15 @@ class OutputTree {
   OutputTree& operator=(const OutputTree&) = delete;
 
   // Makes the folder at `path`, as the user named it, and the folders on its
-  // way; raises EInOutError when it cannot be made or opened. Of the folders
+  // way; raises EInOutError when it cannot be made or opened. A dry run
+  // makes nothing: a folder not there yet is only named. Of the folders
   // below it, no more than `folders_kept_open` are kept open for later
   // results.
-  void Open(const std::string& path, std::size_t folders_kept_open = 1024);
+  void Open(const std::string& path, bool dry_run = false, std::size_t folders_kept_open = 1024);
   const std::string& Path() const { return path_; }
-  // What the output folder is, so that the walk passes it over.
-  platform::FileIdentity Identity() const { return identity_; }
+  // What the output folder is, so that the walk passes it over; none where
+  // a dry run found none.
+  std::optional<platform::FileIdentity> Identity() const { return identity_; }
 
   // The open folder where the result of a file at `below` goes, its folders
   // made as needed, each with no wider permissions than its counterpart
@@ -45,7 +48,7 @@ class OutputTree {
   std::string Shown(const std::vector<std::string>& names, std::size_t count) const;
 
   std::string path_;
-  platform::FileIdentity identity_;
+  std::optional<platform::FileIdentity> identity_;
   std::mutex lock_;
   // The folders of the last result's path: open_[0] is the output folder,
   // open_[i] is names_[i - 1] in open_[i - 1]. The walk goes folder by

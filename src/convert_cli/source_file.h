@@ -17,12 +17,18 @@ struct SourceFile {
   platform::FolderHandle folder = platform::kNoFolder;
   std::string name = {};
   // What the walk saw under the name, for the file opened to be checked
-  // against; none for a file named on the command line.
+  // against; none for a file named that could not be reached so.
   std::optional<platform::FileIdentity> seen = {};
-  // A file found in a folder, not named on the command line; a link found
-  // there, to be followed (`seen` is then the link's own).
+  // Reached through `folder` and checked against `seen`, whether found in
+  // a folder or named on the command line; a link, to be followed (`seen`
+  // is then the link's own).
   bool found_in_folder = false;
   bool link = false;
+  // Named on the command line: its status line is due at once.
+  bool named = false;
+  // The file itself, a link's target for a link followed, as far as the walk
+  // could tell: a run reaches each file once, however many ways lead to it.
+  std::optional<platform::FileIdentity> identity = {};
   // The program's standard input ("-"), whose result goes to standard output.
   bool standard_streams = false;
   // Where its result goes below an output folder: its path below the folder

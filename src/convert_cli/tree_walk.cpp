@@ -5,6 +5,7 @@
 
 #include "convert_cli/command_line.h"
 #include "platform/folder.h"
+#include "platform/leftover.h"
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 
@@ -20,6 +21,24 @@ platform::EntryKind KindOf(const std::string& path) {
 
 std::string NameOf(std::string_view path) {
   return std::string(path.substr(platform::FileNameStart(path)));
+}
+
+std::string FolderOf(std::string_view path) {
+  const std::size_t name_start = platform::FileNameStart(path);
+  return name_start == 0 ? std::string(".") : std::string(path.substr(0, name_start));
+}
+
+// The file a link in `folder` leads to, if it leads to one now.
+std::optional<platform::FileIdentity> TargetOf(platform::FolderHandle folder,
+                                               std::string_view name) {
+  platform::FileHandle file = platform::kNoFile;
+  platform::FileStatus status;
+  if (platform::OpenFileIn(folder, name, platform::LinkRule::kFollow, &file, &status) !=
+      platform::kSuccess) {
+    return std::nullopt;
+  }
+  platform::CloseFile(file);
+  return status.identity;
 }
 
 // One folder on the way from a folder argument down to the one being read:
@@ -45,7 +64,9 @@ class Walker {
   bool Argument(const std::string& argument);
 
  private:
-  bool TopLink(const std::string& path);
+  bool Named(const std::string& path, platform::EntryKind kind);
+  bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
+  bool ByPath(const std::string& path);
   bool Walk();
   void Name(const Level& level, std::string_view name);
   bool Entry(const platform::FolderEntry& entry);
@@ -55,9 +76,13 @@ class Walker {
   bool Leave();
   platform::OsError Reopen(Level& level);
   bool File(const platform::FolderEntry& entry);
+  bool FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+              const std::string& path, const std::string& below, bool named);
+  bool Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                const std::string& path);
 
-  bool Skip(const std::string& path, std::string reason) {
-    visitor_.Skip(path, {std::move(reason)});
+  bool Skip(const std::string& path, std::string reason, std::string detail = {}) {
+    visitor_.Skip(path, {.text = std::move(reason), .detail = std::move(detail)});
     return true;
   }
 
@@ -72,12 +97,12 @@ class Walker {
 
 bool Walker::Argument(const std::string& argument) {
   if (argument == kStandardStreams) {
-    return visitor_.File({.path = argument, .standard_streams = true, .below = argument});
+    return visitor_.File(
+        {.path = argument, .named = true, .standard_streams = true, .below = argument});
   }
   const platform::EntryKind kind = KindOf(argument);
-  if (rules_.skip_links_at_top && kind == platform::EntryKind::kLink) return TopLink(argument);
   if (kind != platform::EntryKind::kFolder) {
-    return visitor_.File({.path = argument, .name = argument, .below = NameOf(argument)});
+    return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
@@ -88,14 +113,41 @@ bool Walker::Argument(const std::string& argument) {
   return Enter(folder) && Walk();
 }
 
-// Converted in place, a link named on the command line is passed over, or
-// followed to the file it leads to, which is then converted by its own path.
-bool Walker::TopLink(const std::string& path) {
-  if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  if (error) return Skip(path, "broken symbolic link");
-  return visitor_.File({.path = path, .name = target.string(), .below = NameOf(path)});
+// A named file is reached through its folder, as the user named both, and
+// met as a file found there: a link named is followed only with
+// --follow-symlinks, to the file it leads to, which is then reached through
+// its own folder. What cannot be reached so is handed over by its path, for
+// its conversion to say what is wrong; so is a FIFO or a device named, which
+// is read as it comes, as standard input is, and a folder where none was.
+bool Walker::Named(const std::string& path, platform::EntryKind kind) {
+  std::string target = path;
+  if (kind == platform::EntryKind::kLink && rules_.follow_symlinks) {
+    std::error_code error;
+    target = std::filesystem::canonical(path, error).string();
+    if (error) return Skip(path, "broken symbolic link");
+  }
+  platform::FolderHandle folder = platform::kNoFolder;
+  if (platform::OpenFolder(FolderOf(target).c_str(), &folder) != platform::kSuccess) {
+    return ByPath(path);
+  }
+  return NamedIn(std::make_shared<const HeldFolder>(folder), NameOf(target), path);
+}
+
+bool Walker::NamedIn(const HeldFolderPointer& folder, const std::string& name,
+                     const std::string& path) {
+  platform::FileStatus status;
+  if (platform::StatusIn(folder->Get(), name, &status) != platform::kSuccess ||
+      status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
+    return ByPath(path);
+  }
+  if (status.kind == platform::EntryKind::kLink && !rules_.follow_symlinks) {
+    return Skip(path, "symbolic link");
+  }
+  return FileIn(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
+}
+
+bool Walker::ByPath(const std::string& path) {
+  return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
 }
 
 bool Walker::Walk() {
@@ -224,19 +276,48 @@ platform::OsError Walker::Reopen(Level& level) {
 }
 
 bool Walker::File(const platform::FolderEntry& entry) {
+  return FileIn(current_, entry, path_, below_, false);
+}
+
+// A named file's folder was not walked: its copy in an output folder takes
+// no permissions from it.
+bool Walker::FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+                    const std::string& path, const std::string& below, bool named) {
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
-    return Skip(path_, "named like a result");
+    return Skip(path, "named like a result");
   }
-  if (platform::IsTemporaryName(entry.name)) return Skip(path_, "left unfinished by a run");
-  return visitor_.File({.path = path_,
-                        .folder = current_->Get(),
+  if (platform::IsTemporaryName(entry.name)) return Leftover(folder->Get(), entry, path);
+  const bool link = entry.kind == platform::EntryKind::kLink;
+  return visitor_.File({.path = path,
+                        .folder = folder->Get(),
                         .name = entry.name,
                         .seen = entry.identity,
                         .found_in_folder = true,
-                        .link = entry.kind == platform::EntryKind::kLink,
-                        .below = below_,
-                        .walked = levels_.back().walked,
-                        .held = current_});
+                        .link = link,
+                        .named = named,
+                        .identity = link ? TargetOf(folder->Get(), entry.name) : entry.identity,
+                        .below = below,
+                        .walked = named ? nullptr : levels_.back().walked,
+                        .held = folder});
+}
+
+// What a run killed outright left goes once no run can be writing it; what
+// is not plainly such a leftover of the user's is only named.
+bool Walker::Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                      const std::string& path) {
+  using platform::Leftover;
+  Leftover outcome = Leftover::kNotOwn;
+  const platform::OsError error =
+      platform::RemoveLeftover(folder, entry.name, rules_.leftover_quiet_seconds, &outcome);
+  std::string detail = "not removed, as it is not a file of the user's alone";
+  if (error != platform::kSuccess) {
+    detail = "could not be removed";
+  } else if (outcome == Leftover::kRemoved) {
+    detail = "removed";
+  } else if (outcome == Leftover::kRecent) {
+    detail = "not removed, as it changed within the hour: a run may be writing it";
+  }
+  return Skip(path, "left unfinished by a run", std::move(detail));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,19 @@ struct WalkRules {
   bool recursive = false;
   // Files named like results of this run's direction are never sources.
   std::string_view result_prefix = {};
-  // A link stands for the file it leads to; else it is passed over, at the
-  // top too where `skip_links_at_top` (a file converted in place would
-  // replace the link, not the file).
+  // A link stands for the file it leads to; else it is passed over.
   bool follow_symlinks = false;
-  bool skip_links_at_top = false;
+  // A file named on the command line is reached as one found in a folder:
+  // through its folder, passed over for what a found file is passed over
+  // for, a link followed only with `follow_symlinks`. A shell's wildcard
+  // names every file it matches, so a run converting them needs the walk's
+  // guards as much as a walk does; only reading them can go without.
+  bool named_as_found = false;
   // The folder the results go to, never walked for sources.
   std::optional<platform::FileIdentity> output_folder = {};
+  // A file a killed run left under a temporary name is removed once it has
+  // not changed for this long: no run is writing it any more.
+  std::int64_t leftover_quiet_seconds = 3600;
   // How many of the folders above the one being read the walk keeps open;
   // deeper down it lets them go, and opens each again through the folder
   // below it on the way back, checked to be the same.
@@ -45,15 +52,17 @@ struct WalkRules {
 // named without `recursive`; empty when nothing.
 std::string ArgumentError(const std::vector<std::string>& arguments, bool recursive);
 
-// Hands `visitor` each argument that is no folder as it stands, and with
+// Hands `visitor` each argument that is no folder (through its folder, with
+// `named_as_found`), and with
 // `recursive` the regular files below each folder argument, in sorted order,
 // folder by folder, as each folder is read: memory grows with the largest
 // folder and the depth, not with the tree, and no deeper than the depth; the
 // walk takes no stack of its own a folder. Every folder and file is reached
 // through the open folder it lies in, never through a link: links, FIFOs,
 // devices and sockets, files named like a result and files a run left
-// unfinished are passed over, each with its reason. A folder let go that is
-// no longer above the one below it (moved meanwhile) fails, and the walk of
-// its argument ends there.
+// unfinished are passed over, each with its reason; of these last, the
+// user's own are removed once quiet (see platform/leftover.h). A folder let
+// go that is no longer above the one below it (moved meanwhile) fails, and
+// the walk of its argument ends there.
 void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
                    WalkVisitor& visitor);

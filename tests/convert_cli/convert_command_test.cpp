@@ -118,7 +118,8 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
 
 TEST(RunReport, StandardOutputStartsOnALineOfItsOwn) {
   std::ostringstream out, status;
-  RunReport report(out, status, true, 2);
+  Printer printer(out, status, true);
+  RunReport report(printer, 2);
   report.StartFile("-", true);
   report.BeforeStandardOutput();
   EXPECT_EQ(status.str(), "Converting 1 file of 2\n");
@@ -440,24 +441,34 @@ TEST(ConvertCommand, ByteOrderMarksAndWhatIsNoTextOfAPage) {
   WriteFileBytes(folder.File("data.bin"), std::string("\x7F"
                                                       "ELF\x02\x01\x01\0\0\0",
                                                       10));
+  // Named, as found in a folder, it is passed over as binary; forced, the
+  // detector still finds no text in it.
   Outcome binary = RunCommand({"-f", "auto", "-t", "utf-8", folder.File("data.bin")});
+  EXPECT_EQ(binary.exit_code, 0);
+  EXPECT_NE(binary.err.find("data.bin: skipped: binary"), std::string::npos) << binary.err;
+  binary = RunCommand({"-f", "auto", "-t", "utf-8", "--force", folder.File("data.bin")});
   EXPECT_EQ(binary.exit_code, 1);
   EXPECT_NE(binary.err.find("does not look like text"), std::string::npos) << binary.err;
   EXPECT_FALSE(FileExists(folder.File("ANSI_data.bin")));
 
-  // Marked as Unicode, it has most likely been converted already; forced,
-  // it is still no text of a byte page.
-  Outcome wide = RunCommand({folder.File("wide.txt")});
-  EXPECT_EQ(wide.exit_code, 1);
-  EXPECT_NE(wide.err.find("skipped: already converted: it begins with UTF-16's byte order mark"),
+  // Marked as UTF-16, it is no text of a byte page, forced or not; marked as
+  // UTF-32, its NULs look binary, and forced, it is refused as no such text.
+  for (const char* force : {"--oem-to-ansi", "--force"}) {
+    Outcome wide = RunCommand({force, folder.File("wide.txt")});
+    EXPECT_EQ(wide.exit_code, 0);
+    EXPECT_NE(wide.err.find("wide.txt: skipped: UTF-16"), std::string::npos) << wide.err;
+  }
+  WriteFileBytes(folder.File("wider.txt"), std::string("\xFF\xFE\0\0h\0\0\0i\0\0\0", 12));
+  Outcome wider = RunCommand({folder.File("wider.txt")});
+  EXPECT_EQ(wider.exit_code, 0);
+  EXPECT_NE(wider.err.find("wider.txt: skipped: binary"), std::string::npos) << wider.err;
+  wider = RunCommand({"--force", folder.File("wider.txt")});
+  EXPECT_EQ(wider.exit_code, 1);
+  EXPECT_NE(wider.err.find("this is UTF-32 text (its byte order mark says so); name its page with "
+                           "--from utf-32"),
             std::string::npos)
-      << wide.err;
-  wide = RunCommand({"--force", folder.File("wide.txt")});
-  EXPECT_EQ(wide.exit_code, 1);
-  EXPECT_NE(wide.err.find("this is UTF-16 text (its byte order mark says so); name its page with "
-                          "--from utf-16"),
-            std::string::npos)
-      << wide.err;
+      << wider.err;
+  EXPECT_FALSE(FileExists(folder.File("ANSI_wider.txt")));
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST(InPlace, ALinkIsPassedOverUnlessFollowed) {
 }
 
 // Results go below the output folder under their sources' own names, in
-// the folders they were found in; the output folder, even inside the walked
+// the folders they were found in; the output folder, new inside the walked
 // one, is never walked; and no result lands on its source.
 TEST(OutputFolder, MirrorsTheFoldersWalked) {
   TempFolder folder;
@@ -294,11 +294,18 @@ TEST(OutputFolder, MirrorsTheFoldersWalked) {
   EXPECT_EQ(ReadFileBytes(In(out, "ANSI_z.txt")), "an earlier result\r\n");
   EXPECT_EQ(ReadFileBytes(In(root, "a.txt")), "ay\n");
 
-  outcome = RunCommand({"-r", "--output-dir", out, root});
-  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   EXPECT_NE(outcome.err.find("converted: skipped: output folder"), std::string::npos)
       << outcome.err;
   EXPECT_FALSE(FileExists(In(out, (fs::path("converted") / "a.txt").string())));
+
+  // Holding files now, inside the tree, its files cannot be told from
+  // sources: a run again is refused, and leaves them as they are.
+  WriteFileBytes(In(out, "a.txt"), "kept\n");
+  outcome = RunCommand({"-r", "--output-dir", out, root});
+  EXPECT_EQ(outcome.exit_code, 2) << outcome.err;
+  EXPECT_NE(outcome.err.find("lies in " + root + ", which is walked"), std::string::npos)
+      << outcome.err;
+  EXPECT_EQ(ReadFileBytes(In(out, "a.txt")), "kept\n");
 
   outcome = RunCommand({"--output-dir", root, In(root, "a.txt")});
   EXPECT_EQ(outcome.exit_code, 1);
