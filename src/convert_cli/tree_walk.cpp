@@ -286,7 +286,10 @@ bool Walker::FileIn(const HeldFolderPointer& folder, const platform::FolderEntry
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
     return Skip(path, "named like a result");
   }
-  if (platform::IsTemporaryName(entry.name)) return Leftover(folder->Get(), entry, path);
+  // Only a folder's reading removes a leftover: a file named is never removed.
+  if (platform::IsTemporaryName(entry.name)) {
+    return named ? Skip(path, "left unfinished by a run") : Leftover(folder->Get(), entry, path);
+  }
   const bool link = entry.kind == platform::EntryKind::kLink;
   return visitor_.File({.path = path,
                         .folder = folder->Get(),

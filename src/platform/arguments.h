@@ -6,9 +6,10 @@
 namespace platform {
 
 // Whether `*` and `?` in an argument name the files they match, as Windows
-// programs expand them themselves (cmd.exe passes them on as they stand); a
-// quoted argument, or one that matches nothing, stays as it is. On Linux the
-// shell has expanded them already.
+// programs expand them themselves (cmd.exe passes them on as they stand):
+// each name as its folder lists it, after the pattern's folder as typed, in
+// the order of the names. A quoted argument, or one that matches nothing,
+// stays as it is. On Linux the shell has expanded them already.
 enum class Wildcards { kKept, kExpanded };
 
 // The program's arguments after its name, in UTF-8: on Windows as the system

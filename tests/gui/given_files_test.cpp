@@ -91,6 +91,9 @@ TEST_F(GivenFiles, CommandLineFilesAreTheFirstSelection) {
       {{"b.txt", "b.txt"}, {"b.txt", "b.txt"}},
       // Taken as the dialog takes a typed name; the run reports it.
       {{"missing.txt"}, {"missing.txt"}},
+      // Each the file of that very name, though Windows would read the first
+      // as its AUX device and drop the second's final dot.
+      {{"aux.txt", "dot."}, {"aux.txt", "dot."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.params.front());

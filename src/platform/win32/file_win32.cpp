@@ -61,11 +61,23 @@ OsError StatusOfHandle(HANDLE handle, FileStatus* status) {
   return kSuccess;
 }
 
+// A disk file is read by its path, and so is a pipe, as Linux reads a FIFO;
+// a device (a console, a port, NUL) named in its \\.\ form is no file: it
+// would be read as far as it gives, or waited for without end.
 OsError OpenFileForReading(const char* path, FileHandle* file) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   const std::wstring name = WidePath(path);
   if (OsError error = Calls().open_path(name.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, &handle)) {
+    return error;
+  }
+  DWORD type = FILE_TYPE_UNKNOWN;
+  OsError error = Calls().file_type(handle, &type);
+  if (error == kSuccess && type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE) {
+    error = kErrorUnknownFileType;
+  }
+  if (error != kSuccess) {
+    Calls().close_quietly(handle);
     return error;
   }
   *file = reinterpret_cast<FileHandle>(handle);

@@ -5,33 +5,27 @@
 
 namespace platform {
 
-// In UTF-8 neither '\' nor ':' is ever part of another character, so the
-// last of them is the delimiter whatever the name's script.
+// Windows takes '/' for a folder separator as it takes '\'. In UTF-8 none of
+// '\', '/' and ':' is ever part of another character, so the last of them is
+// the delimiter whatever the name's script.
 std::size_t FileNameStart(std::string_view path) {
-  const std::size_t delimiter = path.find_last_of("\\:");
+  const std::size_t delimiter = path.find_last_of("\\/:");
   return delimiter == std::string_view::npos ? 0 : delimiter + 1;
 }
 
-// A drive's root keeps its backslash.
+// A drive's root keeps its separator.
 std::string FolderWithoutFinalDelimiter(std::string_view folder) {
   const std::size_t size = folder.size();
-  const bool ends_in_backslash = size > 1 && folder.back() == '\\';
-  if (ends_in_backslash && folder[size - 2] != ':') folder.remove_suffix(1);
+  const bool ends_in_separator = size > 1 && (folder.back() == '\\' || folder.back() == '/');
+  if (ends_in_separator && folder[size - 2] != ':') folder.remove_suffix(1);
   return std::string(folder);
 }
 
-// GetFullPathNameW takes the current folder for a relative name and leaves
-// out "." and ".." as Explorer would. A buffer too small gets the size needed.
+// A file named "aux.txt" or "dot." is the file of that name, as Explorer
+// shows it; "." and ".." are left out as Explorer would.
 std::string FullPath(std::string_view name) {
-  const std::wstring relative = Wide(name);
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(full.size());
-    const DWORD length = GetFullPathNameW(relative.c_str(), size, full.data(), nullptr);
-    if (length == 0) return std::string(name);
-    if (length < size) return Utf8(full.substr(0, length));
-    full.resize(length);
-  }
+  if (name.empty()) return std::string(name);
+  return Utf8(FullWidePath(Wide(name)));
 }
 
 bool IsFolder(std::string_view path) {

@@ -14,21 +14,34 @@ namespace {
 
 constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // The attributes a file converted in place keeps; read-only is not among
-// them, as Windows will not replace a read-only file anyway.
+// them, as a read-only file is never replaced.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 HANDLE ToHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+bool IsReplaceable(DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+  const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  return link || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 // A folder under the result's name is refused before anything is made, as
-// opening it as a file would be. A link (a reparse point, even one that
-// leads to a folder) is replaced like a file.
+// opening it as a file would be, and so is a read-only file: Windows will not
+// replace one, Wine replaces it all the same, and either way the user asked
+// for it to stay as it is. A link (a reparse point, even one that leads to a
+// folder) is replaced like a file.
 OsError CheckReplaceable(FolderHandle folder, std::string_view name) {
-  FileStatus status;
-  const OsError error = StatusIn(folder, name, &status);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const OsError error = Calls().open_in(ToHandle(folder), Wide(name), FILE_READ_ATTRIBUTES,
+                                        kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT, &handle);
   if (error == kErrorFileNotFound) return kSuccess;
   if (error != kSuccess) return error;
-  return status.kind == EntryKind::kFolder ? kErrorAccessDenied : kSuccess;
+  FILE_BASIC_INFO basic{};
+  const OsError status_error = Calls().get_basic_information(handle, &basic);
+  Calls().close_quietly(handle);
+  if (status_error != kSuccess) return status_error;
+  return IsReplaceable(basic.FileAttributes) ? kSuccess : kErrorAccessDenied;
 }
 
 // While marked, the file goes when its handle closes, which is also when a

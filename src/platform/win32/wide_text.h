@@ -11,8 +11,13 @@ namespace platform {
 std::wstring Wide(std::string_view text);
 std::string Utf8(std::wstring_view text);
 
-// `path` as the file calls take it: a path too long for them (259 UTF-16
-// units or more) in its full \\?\ form, which has no such limit.
+// `path` in full, a relative one taken from the current folder, "." and ".."
+// left out, '/' made '\'; its last name as it is, even where Windows would
+// read a device ("aux.txt", "nul") or drop the dots it ends in ("dot.").
+std::wstring FullWidePath(const std::wstring& path);
+
+// `path` as the file calls take it: full, as above, in the \\?\ form, which
+// has no length limit and takes every name as it is.
 std::wstring WidePath(std::string_view path);
 
 }  // namespace platform

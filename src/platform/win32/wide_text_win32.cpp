@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "platform/win32/wide_text.h"
@@ -42,12 +43,30 @@ std::string Utf8(std::wstring_view text) {
   return narrow;
 }
 
-// A network path \\server\share becomes \\?\UNC\server\share; one in the
-// \\?\ form already stays as it is.
+// Windows reads a last name such as "aux.txt" or "nul" as a device, and drops
+// the dots and spaces it ends in; what the user named is the file of that
+// very name. Only "." and ".." are steps, and only the folder before the name
+// is made full: ended in its separator, none of its names is a last one.
+std::wstring FullWidePath(const std::wstring& path) {
+  const std::size_t delimiter = path.find_last_of(L"\\/:");
+  const std::size_t name_start = delimiter == std::wstring::npos ? 0 : delimiter + 1;
+  const std::wstring_view name = std::wstring_view(path).substr(name_start);
+  if (name.empty() || name == L"." || name == L"..") return FullPath(path);
+  std::wstring folder = FullPath(name_start == 0 ? L".\\" : path.substr(0, name_start));
+  if (!folder.ends_with(L'\\')) folder += L'\\';
+  return folder.append(name);
+}
+
+// A network path \\server\share becomes \\?\UNC\server\share. One in the
+// \\?\ form already, or one of the \\.\ devices, stays as the user gave it:
+// opening it, the file service refuses a device.
 std::wstring WidePath(std::string_view path) {
   std::wstring wide = Wide(path);
-  if (wide.size() < MAX_PATH - 1 || wide.starts_with(L"\\\\?\\")) return wide;
-  const std::wstring full = FullPath(wide);
+  if (wide.empty() || wide.starts_with(L"\\\\?\\")) return wide;
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  if (wide.starts_with(L"\\\\.\\")) return wide;
+  const std::wstring full = FullWidePath(wide);
+  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
   if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
 }
