@@ -287,7 +287,9 @@ bool Walker::FileIn(const HeldFolderPointer& folder, const platform::FolderEntry
     return Skip(path, "named like a result");
   }
   // Only a folder's reading removes a leftover: a file named is never removed.
+  // A result this run is writing is its own work, met only as it goes.
   if (platform::IsTemporaryName(entry.name)) {
+    if (platform::IsOwnTemporaryName(entry.name)) return true;
     return named ? Skip(path, "left unfinished by a run") : Leftover(folder->Get(), entry, path);
   }
   const bool link = entry.kind == platform::EntryKind::kLink;

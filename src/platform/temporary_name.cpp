@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <random>
+#include <set>
 
 namespace platform {
 namespace {
@@ -31,6 +33,22 @@ std::uint64_t NextRandom() {
   return z ^ (z >> 31);
 }
 
+// A few names at a time: one for each result under way.
+struct OwnNames {
+  std::mutex lock;
+  std::set<std::string, std::less<>> names;
+};
+
+OwnNames& TheOwnNames() {
+  static OwnNames own;
+  return own;
+}
+
+void NoteOwnName(const std::string& name) {
+  const std::lock_guard<std::mutex> held(TheOwnNames().lock);
+  TheOwnNames().names.insert(name);
+}
+
 }  // namespace
 
 std::string TemporaryNameFor(std::string_view name, std::uint64_t random) {
@@ -54,10 +72,23 @@ OsError CreateUnderTemporaryName(std::string_view name,
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     *taken = TemporaryNameFor(name, NextRandom());
     const OsError error = create(*taken);
+    if (error == kSuccess) NoteOwnName(*taken);
     if (error != kErrorFileExists && error != kErrorAlreadyExists) return error;
   }
   taken->clear();
   return kErrorFileExists;
+}
+
+bool IsOwnTemporaryName(std::string_view name) {
+  const std::lock_guard<std::mutex> held(TheOwnNames().lock);
+  return TheOwnNames().names.contains(name);
+}
+
+void ReleaseTemporaryName(std::string_view name) {
+  const std::lock_guard<std::mutex> held(TheOwnNames().lock);
+  if (const auto found = TheOwnNames().names.find(name); found != TheOwnNames().names.end()) {
+    TheOwnNames().names.erase(found);
+  }
 }
 
 }  // namespace platform

@@ -29,4 +29,11 @@ OsError CreateUnderTemporaryName(std::string_view name,
                                  const std::function<OsError(const std::string&)>& create,
                                  std::string* taken);
 
+// Whether a result of this run stands under `name` now, as CreateUnderTemporaryName
+// made it: a folder read meanwhile meets the run's own work, no leftover.
+bool IsOwnTemporaryName(std::string_view name);
+
+// The result made under `name` took its final name or was removed.
+void ReleaseTemporaryName(std::string_view name);
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert_cli/convert_command.h"
+#include "platform/temporary_name.h"
 #include "run_command.h"
 #include "support/temp_folder.h"
 
@@ -403,6 +404,31 @@ TEST(FilesAtOnce, NothingAfterTheFailureIsPutInPlace) {
   EXPECT_TRUE(FileExists(In(root, "two/ANSI_a.txt")));
   EXPECT_TRUE(FileExists(In(root, "three/ANSI_f.txt")));
   EXPECT_FALSE(FileExists(In(root, "two/ANSI_f.txt")));
+}
+
+// With several files at once, a folder can be read while a result of this
+// very run stands in it under a temporary name: that is no leftover to name
+// or remove, whichever file finishes first. Once it is no longer the run's,
+// the same name is a leftover.
+TEST(FolderRun, AResultThisRunIsWritingIsNoLeftover) {
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), "ay\n");
+  std::string taken;
+  ASSERT_EQ(platform::CreateUnderTemporaryName(
+                "ANSI_a.txt",
+                [&](const std::string& name) {
+                  WriteFileBytes(folder.File(name), "half");
+                  return platform::kSuccess;
+                },
+                &taken),
+            platform::kSuccess);
+  const Outcome own = RunCommand({"-r", "--dry-run", folder.Path().string()});
+  EXPECT_EQ(own.exit_code, 0) << own.err;
+  EXPECT_EQ(own.err.find(taken), std::string::npos) << own.err;
+  platform::ReleaseTemporaryName(taken);
+  const Outcome left = RunCommand({"-r", "--dry-run", folder.Path().string()});
+  EXPECT_NE(left.err.find(taken + ": skipped: left unfinished by a run"), std::string::npos)
+      << left.err;
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ case $case in
     # pattern's folder as it was typed, in the order of the names.
     mkdir sub
     (cd sub && make_sources b.txt a.txt dot. notes.doc)
-    convert --dry-run 'sub/*' 'sub\*.txt' > out 2>err || fail "$(cat err)"
+    # Two runs: in one, the second pattern's files would be reached again.
+    convert --dry-run 'sub/*' > out 2>err || fail "$(cat err)"
+    convert --dry-run 'sub\*.txt' >> out 2>err || fail "$(cat err)"
     printf '%s -> %s\n' sub/a.txt sub/ANSI_a.txt sub/b.txt sub/ANSI_b.txt sub/dot. sub/ANSI_dot. \
       sub/notes.doc sub/ANSI_notes.doc 'sub\a.txt' 'sub\ANSI_a.txt' 'sub\b.txt' 'sub\ANSI_b.txt' \
       > expected

@@ -133,6 +133,7 @@ OsError ReleaseFolder(Replacement& replacement) {
 void Forget(Replacement& replacement) {
   ForgetUnfinished(replacement.unfinished);
   replacement.unfinished = nullptr;
+  ReleaseTemporaryName(replacement.temporary_name);
   replacement.temporary_name.clear();
 }
 

@@ -124,6 +124,7 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   if (error != kSuccess) {
     Discard(handle);
     replacement->file = kNoFile;
+    ReleaseTemporaryName(replacement->temporary_name);
     replacement->temporary_name.clear();
   }
   return error;
@@ -148,6 +149,7 @@ OsError PutInPlace(Replacement& replacement) {
     return error;
   }
   replacement.named = true;
+  ReleaseTemporaryName(replacement.temporary_name);
   replacement.temporary_name.clear();
   return kSuccess;
 }
@@ -163,6 +165,7 @@ OsError CloseReplacement(Replacement& replacement) {
 void DiscardReplacement(Replacement& replacement) {
   if (replacement.file != kNoFile) Discard(ToHandle(replacement.file));
   replacement.file = kNoFile;
+  ReleaseTemporaryName(replacement.temporary_name);
   replacement.temporary_name.clear();
   ReleaseFolder(replacement);
 }
