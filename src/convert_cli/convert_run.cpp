@@ -138,6 +138,7 @@ class Run : public WalkVisitor {
   void TellInTurn();
   void TellFirst();
   void HandOverWaiting();
+  std::deque<Step>::iterator FirstWaiting();
   void TellFile(std::unique_ptr<FileJob>& job);
   std::exception_ptr Complete(FileJob& job);
   void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
@@ -198,7 +199,7 @@ bool Run::HandOver(const SourceFile& file) {
 
 // In the walk's order, as many as may be under way.
 void Run::HandOverWaiting() {
-  for (auto step = steps_.begin(); not_handed_ > 0 && step != steps_.end(); ++step) {
+  for (auto step = FirstWaiting(); not_handed_ > 0 && step != steps_.end(); ++step) {
     if (with_threads_ >= in_flight_.Most()) return;
     if (!step->job || step->handed) continue;
     pool_->Hand(*step->job);
@@ -206,6 +207,17 @@ void Run::HandOverWaiting() {
     ++with_threads_;
     --not_handed_;
   }
+}
+
+// Handed over in order, the files waiting all come after those with the
+// threads: sought from the back, past what the walk passed over meanwhile.
+std::deque<Step>::iterator Run::FirstWaiting() {
+  auto step = steps_.end();
+  for (std::size_t seen = 0; seen < not_handed_;) {
+    --step;
+    if (step->job && !step->handed) ++seen;
+  }
+  return step;
 }
 
 bool Run::ConvertNow(const SourceFile& file) {
