@@ -34,6 +34,8 @@ ensure_packages() {
 # against and with.
 native_packages=(cmake g++ ninja-build googletest libgtest-dev qt6-base-dev libxkbcommon-dev
   fonts-liberation acl attr dos2unix time)
+# The fuzz preset: clang 14's compiler, libFuzzer and its sanitizer runtimes.
+fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)
 windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth)
 

@@ -1,6 +1,5 @@
 #include "conversion/line_translator.h"
 
-#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -20,43 +19,51 @@ bool HasLeadBytes(Direction direction) {
 LineTranslator::LineTranslator(TextWriter& result, Direction direction)
     : result_(result), direction_(direction), double_byte_(HasLeadBytes(direction)) {}
 
-// Whole characters go straight into the buffer. A lead byte left over either
-// ends the stretch, and waits, or ends the buffer's room, and goes across the
-// buffer's end with the byte after it.
+// A stretch's whole characters are translated in one call, as translating
+// the whole line gives them: a character may come out longer or shorter than
+// it went in (a lead byte before NUL becomes a two-byte default character and
+// NUL), which moves the bytes after it, so cutting the stretch where the
+// buffer's room ends would change them. A lead byte last waits for the byte
+// after it, which comes first in the next stretch.
 void LineTranslator::WriteInPieces(std::string_view stretch) {
-  if (stretch.empty()) return;
-  if (lead_waiting_) {
-    const char pair[2] = {lead_, stretch.front()};
-    WriteCharacter(pair, 2);
-    stretch.remove_prefix(1);
-    lead_waiting_ = false;
-  }
-  while (!stretch.empty()) {
-    std::size_t fits = std::min(stretch.size(), result_.Room().size());
-    std::size_t whole = WriteWholeCharacters(stretch.substr(0, fits));
-    stretch.remove_prefix(whole);
-    if (whole == fits) continue;
-    if (stretch.size() == 1) {
-      lead_ = stretch.front();
-      lead_waiting_ = true;
-      return;
-    }
-    WriteCharacter(stretch.data(), 2);
-    stretch.remove_prefix(2);
-  }
+  stretch = AfterWaitingLead(stretch);
+  const std::size_t whole = WholeCharacters(direction_, stretch.data(), stretch.size());
+  WriteTranslated(stretch.substr(0, whole));
+  if (whole == stretch.size()) return;
+  lead_ = stretch[whole];
+  lead_waiting_ = true;
 }
 
-// Translates the whole characters of `part`, which fits the room, into the
-// buffer; returns how many bytes they took. A pair that is no character may
-// come out a byte shorter, and the Windows calls leave the byte after it
-// alone: it is the source's byte, as when a line is translated in place.
-std::size_t LineTranslator::WriteWholeCharacters(std::string_view part) {
-  std::size_t whole = WholeCharacters(direction_, part.data(), part.size());
-  char* room = result_.Room().data();
-  std::memcpy(room, part.data(), whole);
-  Translate(direction_, room, room, whole);
-  result_.Commit(whole);
-  return whole;
+// The lead byte waiting, if one is, goes first.
+std::string_view LineTranslator::AfterWaitingLead(std::string_view stretch) {
+  if (!lead_waiting_) return stretch;
+  lead_waiting_ = false;
+  joined_.assign(1, lead_);
+  joined_.append(stretch);
+  return joined_;
+}
+
+// The line's last bytes in the same call as the characters before them, as
+// a lead byte alone at the end of a line that came out longer is cut off.
+void LineTranslator::WriteLast(std::string_view stretch) {
+  WriteTranslated(AfterWaitingLead(stretch));
+}
+
+// Straight into the buffer where they fit, else through a scratch copy.
+// Translated in place: the bytes the calls give nothing for (a lone lead
+// byte) stay the source's.
+void LineTranslator::WriteTranslated(std::string_view whole) {
+  if (whole.empty()) return;
+  std::span<char> room = result_.Room();
+  if (whole.size() <= room.size()) {
+    std::memcpy(room.data(), whole.data(), whole.size());
+    Translate(direction_, room.data(), room.data(), whole.size());
+    result_.Commit(whole.size());
+    return;
+  }
+  translated_.assign(whole);
+  Translate(direction_, translated_.data(), translated_.data(), translated_.size());
+  result_.Write(translated_);
 }
 
 // One character through a scratch copy, since it may straddle the buffer's

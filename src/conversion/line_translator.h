@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "conversion/direction.h"
@@ -30,8 +31,10 @@ class LineTranslator {
 
  private:
   void WriteInPieces(std::string_view stretch);
+  std::string_view AfterWaitingLead(std::string_view stretch);
+  void WriteLast(std::string_view stretch);
+  void WriteTranslated(std::string_view whole);
   void TranslateWaitingLead();
-  std::size_t WriteWholeCharacters(std::string_view stretch);
   void WriteCharacter(const char* bytes, std::size_t count);
 
   TextWriter& result_;
@@ -40,6 +43,10 @@ class LineTranslator {
   bool double_byte_;
   bool lead_waiting_ = false;
   char lead_ = 0;
+  // A waiting lead byte and the stretch after it; a stretch's characters
+  // translated where they do not fit the buffer's room.
+  std::string joined_;
+  std::string translated_;
 };
 
 // Most stretches are single-byte text that fits the room: one translation
@@ -56,12 +63,17 @@ inline void LineTranslator::Write(std::string_view stretch) {
 
 // On a single-byte page the look-up finds the line's LF as it goes, so the
 // bytes are passed once; a double-byte page reads the stretch first, as a
-// character must be whole before it is translated.
+// character must be whole before it is translated, and the line's last
+// stretch goes whole, a lead byte at its end with it.
 inline bool LineTranslator::CopyStretch(TextReader& source) {
   if (double_byte_) {
     std::string_view stretch;
     bool line_goes_on = ReadStretch(source, stretch);
-    Write(stretch);
+    if (line_goes_on) {
+      Write(stretch);
+    } else {
+      WriteLast(stretch);
+    }
     return line_goes_on;
   }
   std::string_view unread;

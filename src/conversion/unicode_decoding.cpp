@@ -86,15 +86,15 @@ std::size_t UnicodeDecoding::EndAtBlockStartCtrlZ(std::size_t whole) {
 }
 
 // The text before a unit that is no character goes on first, so that an
-// inexact character before it, on an earlier line, is the one reported.
+// inexact character before it, on an earlier line, is the one reported. A
+// Ctrl+Z unit after it is never reached, however far the last read went.
 std::size_t UnicodeDecoding::StopBeforeInvalid(std::size_t whole) {
   const std::string_view text(raw_.data(), whole);
   const std::optional<platform::InexactCharacter> invalid = units_->FirstInexact(text);
   if (!invalid) return whole;
-  if (invalid->offset > 0) {
-    ended_ = false;
-    return invalid->offset;
-  }
+  ended_ = false;
+  ctrl_z_offset_.reset();
+  if (invalid->offset > 0) return invalid->offset;
   throw InexactCharacterError(waiting_offset_, *invalid, text.substr(0, invalid->length), page_,
                               platform::kUtf8CodePage);
 }

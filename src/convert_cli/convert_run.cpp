@@ -129,6 +129,7 @@ class Run : public WalkVisitor {
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
   bool MakeRoom() override;
+  void BeforeFolderArgument() override { Finish(); }
   // Tells and puts in place what is still under way.
   void Finish();
 

@@ -1,5 +1,7 @@
 #include "convert_cli/reached_files.h"
 
+#include "platform/path.h"
+
 ResultTakenError::ResultTakenError(const std::string& result, const std::string& first_source)
     : std::runtime_error("its result " + result + " would replace that of " + first_source) {}
 
@@ -12,7 +14,8 @@ std::optional<std::string> ReachedFiles::ResultTakenBy(const SourceFile& file, R
   if (!remember_ || place != ResultPlace::kOutputFolder || file.standard_streams) {
     return std::nullopt;
   }
-  const auto [where, first] = sources_of_results_.emplace(file.below, file.path);
+  const auto [where, first] =
+      sources_of_results_.emplace(platform::NameAsMatched(file.below), file.path);
   if (first) return std::nullopt;
   return where->second;
 }

@@ -104,6 +104,7 @@ bool Walker::Argument(const std::string& argument) {
   if (kind != platform::EntryKind::kFolder) {
     return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
+  visitor_.BeforeFolderArgument();
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
     return visitor_.Failure(argument, error);

@@ -23,6 +23,10 @@ class WalkVisitor {
   // The descriptors ran out: whether the files under way were done with,
   // giving theirs back, so that the folder is opened once more.
   virtual bool MakeRoom() { return false; }
+  // A folder argument is about to be read: the results of the arguments
+  // before it may lie in it, and must be in place, not under way with a
+  // temporary name that the walk would meet as a killed run's.
+  virtual void BeforeFolderArgument() {}
 };
 
 struct WalkRules {

@@ -22,6 +22,11 @@ std::string FullPath(std::string_view name);
 // in bytes on Linux.
 std::size_t PathLength(std::string_view path);
 
+// `path` as the system matches names, so that two that name one file on it
+// compare equal: as it is on Linux; on Windows its letters in upper case, as
+// NTFS matches them whatever their case.
+std::string NameAsMatched(std::string_view path);
+
 // Whether `path` names an existing folder.
 bool IsFolder(std::string_view path);
 

@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutText{"Iso2022JpEscapes", 50220, kUtf8CodePage,
                             "a\x1B$B$\"$$\x1B(I1\x1B(Bz\x0E"
                             "2\x0F\x1B$(D$\"\x1B&@q"},
+                    CutText{"Iso2022JpEscapeOfThreeIntermediatesAndAFinal", 50221,
+                            kUtf8CodePage, "a\x1B,',o,"},
                     CutText{"Iso2022JpShiftedInLast", 50222, kUtf8CodePage,
                             "\x1B$B$\"\x0E"
                             "1\x0F$\"$$"},

@@ -84,4 +84,31 @@ TEST(DoubleBytePage, StretchesGiveTheWholeLineTranslationAtEveryBufferSize) {
   }
 }
 
+// A lead byte before NUL comes out as a two-byte default character and NUL,
+// a byte longer, moving the bytes after it on and the line's last byte out.
+// Short lines of it, read in one buffer-full, each in its own alignment to
+// the end of the result's buffer, which the lines' CR LFs push past it; each
+// ends on a lead byte, which the longer line leaves out.
+TEST(DoubleBytePage, LinesThatComeOutLongerAcrossTheResultBuffersEnd) {
+  const std::size_t buffer_size = 64 * 1024;
+  std::string source, expected;
+  for (std::size_t i = 0; i < 21780; ++i) {
+    source += "y\n";
+    expected += "y\r\n";
+  }
+  for (std::size_t length = 0; length < 40; ++length) {
+    const std::string text = std::string("\x82\x00", 2) + std::string(length, 'z') + "\x82";
+    source += text + "\n";
+    expected += WholeLineTranslation(Direction::kOemToAnsi, text);
+  }
+  ASSERT_LT(source.size(), buffer_size);
+  ASSERT_GT(expected.size(), buffer_size);
+  TempFolder folder;
+  WriteFileBytes(folder.File("a.txt"), source);
+  ConvertTextFile(folder.File("a.txt"), ResultPrefix(Direction::kOemToAnsi), Direction::kOemToAnsi,
+                  {.buffer_size = buffer_size});
+  EXPECT_EQ(ReadFileBytes(folder.File(std::string(ResultPrefix(Direction::kOemToAnsi)) + "a.txt")),
+            expected);
+}
+
 }  // namespace

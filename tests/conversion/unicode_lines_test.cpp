@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/inexact_character_error.h"
+#include "conversion/unicode_decoding.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/byte_order_marks.h"
 #include "staged_conversion.h"
@@ -335,6 +336,31 @@ TEST(UnicodeSource, StrictStopsAtAUnitThatIsNoCharacter) {
   EXPECT_THROW(
       Convert(Encode(U"ab\n", kUtf32LeCodePage) + "x", {.from = kUtf32LeCodePage, .strict = true}),
       InexactCharacterError);
+}
+
+// Where a read brings a Ctrl+Z unit at a block start beyond the unit that
+// stops strict mode, the stage ends at neither: whether it saw the Ctrl+Z
+// must not depend on how far the reads went.
+TEST(UnicodeSource, StrictStopsBeforeACtrlZUnitTheReadsWentPast) {
+  std::string text = std::string("\x00\xD8", 2) + Encode(U"a", kUtf16LeCodePage);
+  while (text.size() < kTextBlockSize) text += Encode(U"b", kUtf16LeCodePage);
+  text += Encode(U"\x1A", kUtf16LeCodePage);
+  for (std::size_t read : {text.size(), std::size_t{2}}) {
+    SCOPED_TRACE("reads of " + std::to_string(read));
+    UnicodeDecoding stage(kUtf16LeCodePage, false, true, true, 4 * kTextBlockSize);
+    std::vector<char> out(stage.MaxOutput());
+    std::string_view rest = text;
+    EXPECT_THROW(
+        for (;;) {
+          const std::size_t count = std::min(read, rest.size());
+          std::copy_n(rest.data(), count, stage.Room().data());
+          rest.remove_prefix(count);
+          stage.Decode(count, count == 0, out.data());
+        },
+        InexactCharacterError);
+    EXPECT_FALSE(stage.CtrlZOffset());
+    EXPECT_FALSE(stage.Ended());
+  }
 }
 
 }  // namespace

@@ -49,16 +49,17 @@ case $case in
     ;;
   wildcard_names)
     # Each name a pattern matches, as the folder lists it, after the
-    # pattern's folder as it was typed, in the order of the names.
+    # pattern's folder as it was typed, in the order of the names; a file
+    # the second pattern names again is reached once, and said so.
     mkdir sub
     (cd sub && make_sources b.txt a.txt dot. notes.doc)
-    # Two runs: in one, the second pattern's files would be reached again.
-    convert --dry-run 'sub/*' > out 2>err || fail "$(cat err)"
-    convert --dry-run 'sub\*.txt' >> out 2>err || fail "$(cat err)"
+    convert --dry-run 'sub/*' 'sub\*.txt' > out 2>err || fail "$(cat err)"
     printf '%s -> %s\n' sub/a.txt sub/ANSI_a.txt sub/b.txt sub/ANSI_b.txt sub/dot. sub/ANSI_dot. \
-      sub/notes.doc sub/ANSI_notes.doc 'sub\a.txt' 'sub\ANSI_a.txt' 'sub\b.txt' 'sub\ANSI_b.txt' \
-      > expected
+      sub/notes.doc sub/ANSI_notes.doc > expected
     diff expected out >&2 || fail "the patterns named other files"
+    for name in 'sub\a.txt' 'sub\b.txt'; do
+      grep -qF "trelvane-convert: $name: skipped: reached before in this run" err || fail "$(cat err)"
+    done
     # One that matches nothing is the name of no file.
     if convert 'sub/*.none' 2>err; then fail "a pattern that matches nothing converted"; fi
     grep -q '^trelvane-convert: sub/\*\.none: ' err || fail "$(cat err)"

@@ -264,6 +264,33 @@ TEST(ReachedOnce, EachFileOnceAndEachResultItsOwnAtEveryJobCount) {
   }
 }
 
+// Names that differ only in case are one name on Windows: there the second
+// source fails as any second of one name does; on Linux both are results.
+TEST(ReachedOnce, NamesOneFileSystemMatchesAsOne) {
+  TempFolder folder;
+  fs::create_directories(folder.Path() / "d1");
+  fs::create_directories(folder.Path() / "d2");
+  WriteFileBytes((folder.Path() / "d1" / "X.txt").string(), "one\n");
+  WriteFileBytes((folder.Path() / "d2" / "x.txt").string(), "two\n");
+  const fs::path out = folder.Path() / "out";
+  const Outcome outcome =
+      RunCommand({"--output-dir", out.string(), (folder.Path() / "d1" / "X.txt").string(),
+                  (folder.Path() / "d2" / "x.txt").string()});
+  if (fs::path::preferred_separator == '\\') {
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.err;
+    EXPECT_NE(
+        outcome.err.find("x.txt: its result " + (out / "x.txt").string() +
+                         " would replace that of " + (folder.Path() / "d1" / "X.txt").string()),
+        std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(ReadFileBytes((out / "X.txt").string()), "one\r\n");
+  } else {
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    EXPECT_EQ(ReadFileBytes((out / "X.txt").string()), "one\r\n");
+    EXPECT_EQ(ReadFileBytes((out / "x.txt").string()), "two\r\n");
+  }
+}
+
 // An output folder inside a tree the run walks would take results among
 // the sources, on them even: refused before anything is made, unless it
 // holds no file yet, which the walk then passes over.

@@ -48,7 +48,8 @@ constexpr EscapeSequence kEscapeSequences[] = {
 
 // An escape sequence's form: ESC, intermediate bytes and a final byte. At
 // most this many intermediate bytes are taken, so that a cut sequence waits
-// for no more than a few bytes.
+// for no more than a few bytes: the most intermediates the end follows still
+// wait, as the byte after them may be the final one.
 constexpr std::size_t kMostIntermediates = 3;
 bool IsIntermediate(char byte) { return byte >= 0x20 && byte <= 0x2F; }
 bool IsFinal(char byte) { return byte >= 0x30 && byte <= 0x7E; }
@@ -63,7 +64,7 @@ struct EscapeForm {
 EscapeForm EscapeFormAt(std::string_view text) {
   std::size_t at = 1;
   while (at < text.size() && at <= kMostIntermediates && IsIntermediate(text[at])) ++at;
-  if (at == text.size()) return {at, at <= kMostIntermediates};
+  if (at == text.size()) return {at, true};
   return {IsFinal(text[at]) && at > 1 ? at + 1 : at, false};
 }
 

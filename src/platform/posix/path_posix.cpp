@@ -27,6 +27,8 @@ std::string FullPath(std::string_view name) {
 
 std::size_t PathLength(std::string_view path) { return path.size(); }
 
+std::string NameAsMatched(std::string_view path) { return std::string(path); }
+
 bool IsFolder(std::string_view path) {
   struct stat status {};
   return stat(std::string(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);

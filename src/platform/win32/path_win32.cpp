@@ -39,6 +39,12 @@ std::string DocumentStartFolder(std::string_view program_folder) {
   return FolderWithoutFinalDelimiter(program_folder);
 }
 
+std::string NameAsMatched(std::string_view path) {
+  std::wstring wide = Wide(path);
+  CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return Utf8(wide);
+}
+
 // Windows counts a path's length in UTF-16 units.
 std::size_t PathLength(std::string_view path) { return Wide(path).size(); }
 
