@@ -126,19 +126,20 @@ class Run : public WalkVisitor {
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
   bool Failure(const std::string& path, platform::OsError error) override;
-  bool MakeRoom() override;
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
+  bool MakeRoom() override;
   void BeforeFolderArgument() override { Finish(); }
   // Tells and puts in place what is still under way.
   void Finish();
 
  private:
   bool ConvertNow(const SourceFile& file);
-  bool Take(const SourceFile& file);
+  bool HandOver(const SourceFile& file);
   void TellInTurn();
   void TellFirst();
-  void HandOver();
+  void HandOverWaiting();
+  std::deque<Step>::iterator FirstWaiting();
   void TellFile(std::unique_ptr<FileJob>& job);
   std::exception_ptr Complete(FileJob& job);
   void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
@@ -178,10 +179,10 @@ bool Run::File(const SourceFile& file) {
     return Fail(file.path, std::make_exception_ptr(ResultTakenError(
                                platform::PathInFolder(output_.Path(), file.below), *first)));
   }
-  return Take(file);
+  return HandOver(file);
 }
 
-bool Run::Take(const SourceFile& file) {
+bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
     Finish();
     return !ended_ && ConvertNow(file);
@@ -189,7 +190,7 @@ bool Run::Take(const SourceFile& file) {
   steps_.push_back({.job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_)});
   ++files_under_way_;
   ++not_handed_;
-  HandOver();
+  HandOverWaiting();
   // Each file waiting, done, for its turn holds its descriptors and its
   // result on disk.
   while (files_under_way_ >= in_flight_.Most()) TellFirst();
@@ -198,8 +199,8 @@ bool Run::Take(const SourceFile& file) {
 }
 
 // In the walk's order, as many as may be under way.
-void Run::HandOver() {
-  for (auto step = steps_.begin(); not_handed_ > 0 && step != steps_.end(); ++step) {
+void Run::HandOverWaiting() {
+  for (auto step = FirstWaiting(); not_handed_ > 0 && step != steps_.end(); ++step) {
     if (with_threads_ >= in_flight_.Most()) return;
     if (!step->job || step->handed) continue;
     pool_->Hand(*step->job);
@@ -207,6 +208,17 @@ void Run::HandOver() {
     ++with_threads_;
     --not_handed_;
   }
+}
+
+// Handed over in order, the files waiting all come after those with the
+// threads: sought from the back, past what the walk passed over meanwhile.
+std::deque<Step>::iterator Run::FirstWaiting() {
+  auto step = steps_.end();
+  for (std::size_t seen = 0; seen < not_handed_;) {
+    --step;
+    if (step->job && !step->handed) ++seen;
+  }
+  return step;
 }
 
 bool Run::ConvertNow(const SourceFile& file) {
@@ -287,7 +299,7 @@ void Run::TellFirst() {
     if (GoesOn()) step.job->Prepare();
   }
   TellFile(step.job);
-  HandOver();
+  HandOverWaiting();
 }
 
 void Run::Tell(const Step& step) {

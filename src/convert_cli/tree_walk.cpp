@@ -65,19 +65,21 @@ class Walker {
 
  private:
   bool Named(const std::string& path, platform::EntryKind kind);
-  bool NamedIn(const std::string& name, const std::string& path);
+  bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
   bool ByPath(const std::string& path);
   bool Walk();
   void Name(const Level& level, std::string_view name);
-  bool Entry(const platform::FolderEntry& entry, bool named = false);
+  bool Entry(const platform::FolderEntry& entry);
   bool Subfolder(const platform::FolderEntry& entry);
-  template <typename Open>
-  platform::OsError WithRoom(Open open);
+  platform::OsError OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder);
   bool Enter(platform::FolderHandle folder);
   bool Leave();
   platform::OsError Reopen(Level& level);
-  bool File(const platform::FolderEntry& entry, bool named);
-  bool Leftover(const platform::FolderEntry& entry);
+  bool File(const platform::FolderEntry& entry);
+  bool FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+              const std::string& path, const std::string& below, bool named);
+  bool Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                const std::string& path);
 
   bool Skip(const std::string& path, std::string reason, std::string detail = {}) {
     visitor_.Skip(path, {.text = std::move(reason), .detail = std::move(detail)});
@@ -87,8 +89,7 @@ class Walker {
   const WalkRules& rules_;
   WalkVisitor& visitor_;
   std::vector<Level> levels_;
-  // The folder being read, or a named file's, and the path of the entry met
-  // in it.
+  // The folder being read, and the path of the entry met in it.
   HeldFolderPointer current_;
   std::string path_;
   std::string below_;
@@ -127,27 +128,23 @@ bool Walker::Named(const std::string& path, platform::EntryKind kind) {
     if (error) return Skip(path, "broken symbolic link");
   }
   platform::FolderHandle folder = platform::kNoFolder;
-  const std::string folder_path = FolderOf(target);
-  if (WithRoom([&] { return platform::OpenFolder(folder_path.c_str(), &folder); }) !=
-      platform::kSuccess) {
+  if (platform::OpenFolder(FolderOf(target).c_str(), &folder) != platform::kSuccess) {
     return ByPath(path);
   }
-  current_ = std::make_shared<const HeldFolder>(folder);
-  const bool go_on = NamedIn(NameOf(target), path);
-  current_.reset();
-  return go_on;
+  return NamedIn(std::make_shared<const HeldFolder>(folder), NameOf(target), path);
 }
 
-// In the folder being read, which is the named file's own.
-bool Walker::NamedIn(const std::string& name, const std::string& path) {
-  path_ = path;
-  below_ = NameOf(path);
+bool Walker::NamedIn(const HeldFolderPointer& folder, const std::string& name,
+                     const std::string& path) {
   platform::FileStatus status;
-  if (platform::StatusIn(current_->Get(), name, &status) != platform::kSuccess ||
+  if (platform::StatusIn(folder->Get(), name, &status) != platform::kSuccess ||
       status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
     return ByPath(path);
   }
-  return Entry({name, status.kind, status.identity}, true);
+  if (status.kind == platform::EntryKind::kLink && !rules_.follow_symlinks) {
+    return Skip(path, "symbolic link");
+  }
+  return FileIn(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
 }
 
 bool Walker::ByPath(const std::string& path) {
@@ -179,17 +176,17 @@ void Walker::Name(const Level& level, std::string_view name) {
   below_ = platform::PathInFolder(std::string_view(below_).substr(0, level.below_end), name);
 }
 
-bool Walker::Entry(const platform::FolderEntry& entry, bool named) {
+bool Walker::Entry(const platform::FolderEntry& entry) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
       return Subfolder(entry);
     case platform::EntryKind::kLink:
       if (!rules_.follow_symlinks) return Skip(path_, "symbolic link");
-      return File(entry, named);
+      return File(entry);
     case platform::EntryKind::kOther:
       return Skip(path_, "not a regular file");
     case platform::EntryKind::kFile:
-      return File(entry, named);
+      return File(entry);
   }
   return true;
 }
@@ -199,9 +196,7 @@ bool Walker::Entry(const platform::FolderEntry& entry, bool named) {
 bool Walker::Subfolder(const platform::FolderEntry& entry) {
   if (rules_.output_folder == entry.identity) return Skip(path_, "output folder");
   platform::FolderHandle subfolder = platform::kNoFolder;
-  const platform::FolderHandle folder = current_->Get();
-  switch (const platform::OsError error =
-              WithRoom([&] { return platform::OpenFolderIn(folder, entry.name, &subfolder); })) {
+  switch (const platform::OsError error = OpenSubfolder(entry.name, &subfolder)) {
     case platform::kSuccess:
       break;
     case platform::kErrorStoppedOnSymlink:
@@ -216,13 +211,12 @@ bool Walker::Subfolder(const platform::FolderEntry& entry) {
   return Enter(subfolder);
 }
 
-// Out of descriptors, a folder is opened once more after the files under
-// way gave theirs back.
-template <typename Open>
-platform::OsError Walker::WithRoom(Open open) {
-  const platform::OsError error = open();
+// Out of descriptors, it is tried once more after the files under way gave
+// theirs back.
+platform::OsError Walker::OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder) {
+  const platform::OsError error = platform::OpenFolderIn(current_->Get(), name, subfolder);
   if (error != platform::kErrorTooManyOpenFiles || !visitor_.MakeRoom()) return error;
-  return open();
+  return platform::OpenFolderIn(current_->Get(), name, subfolder);
 }
 
 // Sorted by name, byte for byte, so that a run goes the same way every time.
@@ -282,40 +276,45 @@ platform::OsError Walker::Reopen(Level& level) {
   return platform::kSuccess;
 }
 
-// A named file's result goes straight into the output folder: no folder
-// walked above it is copied there.
-bool Walker::File(const platform::FolderEntry& entry, bool named) {
+bool Walker::File(const platform::FolderEntry& entry) {
+  return FileIn(current_, entry, path_, below_, false);
+}
+
+// A named file's folder was not walked: its copy in an output folder takes
+// no permissions from it.
+bool Walker::FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+                    const std::string& path, const std::string& below, bool named) {
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
-    return Skip(path_, "named like a result");
+    return Skip(path, "named like a result");
   }
   // Only a folder's reading removes a leftover: a file named is never removed.
   // A result this run is writing is its own work, met only as it goes.
   if (platform::IsTemporaryName(entry.name)) {
     if (platform::IsOwnTemporaryName(entry.name)) return true;
-    return named ? Skip(path_, "left unfinished by a run") : Leftover(entry);
+    return named ? Skip(path, "left unfinished by a run") : Leftover(folder->Get(), entry, path);
   }
-  const platform::FolderHandle folder = current_->Get();
   const bool link = entry.kind == platform::EntryKind::kLink;
-  return visitor_.File({.path = path_,
-                        .folder = folder,
+  return visitor_.File({.path = path,
+                        .folder = folder->Get(),
                         .name = entry.name,
                         .seen = entry.identity,
                         .found_in_folder = true,
                         .link = link,
                         .named = named,
-                        .identity = link ? TargetOf(folder, entry.name) : entry.identity,
-                        .below = below_,
+                        .identity = link ? TargetOf(folder->Get(), entry.name) : entry.identity,
+                        .below = below,
                         .walked = named ? nullptr : levels_.back().walked,
-                        .held = current_});
+                        .held = folder});
 }
 
 // What a run killed outright left goes once no run can be writing it; what
 // is not plainly such a leftover of the user's is only named.
-bool Walker::Leftover(const platform::FolderEntry& entry) {
+bool Walker::Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                      const std::string& path) {
   using platform::Leftover;
   Leftover outcome = Leftover::kNotOwn;
-  const platform::OsError error = platform::RemoveLeftover(current_->Get(), entry.name,
-                                                           rules_.leftover_quiet_seconds, &outcome);
+  const platform::OsError error =
+      platform::RemoveLeftover(folder, entry.name, rules_.leftover_quiet_seconds, &outcome);
   std::string detail = "not removed, as it is not a file of the user's alone";
   if (error != platform::kSuccess) {
     detail = "could not be removed";
@@ -324,7 +323,7 @@ bool Walker::Leftover(const platform::FolderEntry& entry) {
   } else if (outcome == Leftover::kRecent) {
     detail = "not removed, as it changed within the hour: a run may be writing it";
   }
-  return Skip(path_, "left unfinished by a run", std::move(detail));
+  return Skip(path, "left unfinished by a run", std::move(detail));
 }
 
 }  // namespace
