@@ -51,6 +51,13 @@ void ConversionPool::PassOverAfter(std::uint64_t number) {
   last_to_begin_ = std::min(last_to_begin_, number);
 }
 
+void ConversionPool::Withdraw(const FileJob& job) {
+  std::unique_lock<std::mutex> held(lock_);
+  const auto waiting = std::find(waiting_.begin(), waiting_.end(), &job);
+  if (waiting != waiting_.end()) waiting_.erase(waiting);
+  finished_.wait(held, [&] { return FinishedHeld(job); });
+}
+
 // Closing, the files still waiting are passed over, so that nothing is
 // begun that would be dropped.
 void ConversionPool::Work() {

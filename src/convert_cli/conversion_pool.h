@@ -28,6 +28,8 @@ class ConversionPool {
   bool Finished(const FileJob& job);
   // Files numbered above `number` are not begun from now on.
   void PassOverAfter(std::uint64_t number);
+  // Takes `job` back: not begun, it never is; under way, once it is done.
+  void Withdraw(const FileJob& job);
 
  private:
   void Work();

@@ -1,5 +1,6 @@
 #include "convert_cli/convert_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "convert_cli/conversion_pool.h"
 #include "convert_cli/file_conversion.h"
 #include "convert_cli/file_options.h"
+#include "convert_cli/files_in_flight.h"
 #include "convert_cli/output_folder_place.h"
 #include "convert_cli/output_tree.h"
 #include "convert_cli/reached_files.h"
@@ -17,10 +19,9 @@
 #include "convert_cli/tree_walk.h"
 #include "platform/code_page_recoder.h"
 #include "platform/folder.h"
+#include "platform/open_files.h"
 
 namespace {
-
-constexpr std::size_t kFilesAThreadAhead = 8;
 
 int UsageError(const std::string& error, Printer& printer) {
   printer.UsageError(error);
@@ -73,10 +74,26 @@ std::optional<int> KnownFileCount(const CommandLine& command) {
   return count;
 }
 
+// A quarter of the descriptors left for the folders the walk keeps open, a
+// quarter for the output folder's, the rest for the files under way.
+struct DescriptorShares {
+  std::size_t walk;
+  std::size_t output_tree;
+  std::size_t files;
+};
+
+DescriptorShares ShareDescriptors() {
+  const std::size_t left = platform::OpenFilesLeft();
+  return {left / 4, left / 4, left - 2 * (left / 4)};
+}
+
 // What the walk met, in its order: a file, or a file or folder passed over
 // or failed before any conversion.
 struct Step {
   std::unique_ptr<FileJob> job = nullptr;
+  // Whether the job is with the threads; after a fall back to fewer files
+  // under way, later ones wait for their turn to be handed over.
+  bool handed = false;
   std::string path = {};
   std::optional<SkipReason> skip = std::nullopt;
   std::exception_ptr failure = nullptr;
@@ -85,20 +102,23 @@ struct Step {
 };
 
 // Each file the walk hands over is converted as it comes; with several
-// threads, files are converted at once, up to two a thread ahead of the one
-// whose turn it is, and everything the walk met is told, and each result put
+// threads, files are converted at once, as many ahead of the one whose turn
+// it is as FilesInFlight allows, and everything the walk met is told, and each result put
 // in place, in the walk's order, as a run of one thread would. Standard
 // input waits for the files before it and goes alone.
 class Run : public WalkVisitor {
  public:
-  Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report)
+  Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report,
+      std::size_t descriptors_left)
       : command_(command),
         options_(options),
         output_(output),
         report_(report),
+        in_flight_(command.jobs, descriptors_left),
         reached_(command.files.size(), command.follow_symlinks) {
     if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
-      pool_.emplace(command.jobs);
+      pool_.emplace(
+          static_cast<int>(std::min(static_cast<std::size_t>(command.jobs), in_flight_.Most())));
     }
   }
   ~Run() override { Drop(); }
@@ -108,6 +128,7 @@ class Run : public WalkVisitor {
   bool Failure(const std::string& path, platform::OsError error) override;
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
+  bool MakeRoom() override;
   void BeforeFolderArgument() override { Finish(); }
   // Tells and puts in place what is still under way.
   void Finish();
@@ -117,7 +138,13 @@ class Run : public WalkVisitor {
   bool HandOver(const SourceFile& file);
   void TellInTurn();
   void TellFirst();
-  void TellFile(FileJob& job);
+  void HandOverWaiting();
+  std::deque<Step>::iterator FirstWaiting();
+  void TellFile(std::unique_ptr<FileJob>& job);
+  std::exception_ptr Complete(FileJob& job);
+  void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
+  void Retry(std::unique_ptr<FileJob>& job);
+  std::unique_ptr<FileJob> Renewed(const FileJob& job) const;
   void Tell(const Step& step);
   bool GoesOn() const { return command_.keep_going || !report_.AnyFailed(); }
   void Drop();
@@ -128,8 +155,12 @@ class Run : public WalkVisitor {
   RunReport& report_;
   std::deque<Step> steps_;
   std::size_t files_under_way_ = 0;
+  // Of those, how many are with the threads, and how many wait to be.
+  std::size_t with_threads_ = 0;
+  std::size_t not_handed_ = 0;
   std::uint64_t files_handed_ = 0;
   bool ended_ = false;
+  FilesInFlight in_flight_;
   ReachedFiles reached_;
   // Declared last: it goes first, done with every file before they go.
   std::optional<ConversionPool> pool_;
@@ -156,19 +187,38 @@ bool Run::HandOver(const SourceFile& file) {
     Finish();
     return !ended_ && ConvertNow(file);
   }
-  auto job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_);
-  pool_->Hand(*job);
-  steps_.push_back({.job = std::move(job)});
+  steps_.push_back({.job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_)});
   ++files_under_way_;
-  // Eight files a thread may wait, done, for their turn: with fewer, the
-  // threads and the run wake each other for every small file, which costs
-  // more than converting it; each waiting file holds two descriptors and the
-  // pages of its buffers it filled.
-  while (files_under_way_ >= kFilesAThreadAhead * static_cast<std::size_t>(command_.jobs)) {
-    TellFirst();
-  }
+  ++not_handed_;
+  HandOverWaiting();
+  // Each file waiting, done, for its turn holds its descriptors and its
+  // result on disk.
+  while (files_under_way_ >= in_flight_.Most()) TellFirst();
   TellInTurn();
   return !ended_;
+}
+
+// In the walk's order, as many as may be under way.
+void Run::HandOverWaiting() {
+  for (auto step = FirstWaiting(); not_handed_ > 0 && step != steps_.end(); ++step) {
+    if (with_threads_ >= in_flight_.Most()) return;
+    if (!step->job || step->handed) continue;
+    pool_->Hand(*step->job);
+    step->handed = true;
+    ++with_threads_;
+    --not_handed_;
+  }
+}
+
+// Handed over in order, the files waiting all come after those with the
+// threads: sought from the back, past what the walk passed over meanwhile.
+std::deque<Step>::iterator Run::FirstWaiting() {
+  auto step = steps_.end();
+  for (std::size_t seen = 0; seen < not_handed_;) {
+    --step;
+    if (step->job && !step->handed) ++seen;
+  }
+  return step;
 }
 
 bool Run::ConvertNow(const SourceFile& file) {
@@ -218,13 +268,20 @@ bool Run::Fail(const std::string& path, std::exception_ptr failure) {
   return GoesOn() || !command_.recursive;
 }
 
+bool Run::MakeRoom() {
+  if (files_under_way_ == 0) return false;
+  Finish();
+  return true;
+}
+
 void Run::Finish() {
   while (!steps_.empty()) TellFirst();
 }
 
 // What has come to an end at the front, without waiting for the rest.
 void Run::TellInTurn() {
-  while (!steps_.empty() && (!steps_.front().job || pool_->Finished(*steps_.front().job))) {
+  while (!steps_.empty() &&
+         (!steps_.front().job || (steps_.front().handed && pool_->Finished(*steps_.front().job)))) {
     TellFirst();
   }
 }
@@ -234,8 +291,15 @@ void Run::TellFirst() {
   steps_.pop_front();
   if (!step.job) return Tell(step);
   --files_under_way_;
-  pool_->WaitFor(*step.job);
-  TellFile(*step.job);
+  if (step.handed) {
+    --with_threads_;
+    pool_->WaitFor(*step.job);
+  } else {
+    --not_handed_;
+    if (GoesOn()) step.job->Prepare();
+  }
+  TellFile(step.job);
+  HandOverWaiting();
 }
 
 void Run::Tell(const Step& step) {
@@ -247,31 +311,67 @@ void Run::Tell(const Step& step) {
   if (command_.recursive) Drop();
 }
 
-// As ConvertNow tells it, the conversion having been done meanwhile. Once a
-// file fails, the run ends there (with --recursive; named files after it are
-// not started), and the files after it that no thread has begun are not.
-void Run::TellFile(FileJob& job) {
-  const SourceFile& file = job.File();
+// As ConvertNow tells it, the conversion having been done meanwhile. A file
+// that failed for want of descriptors or disk space, which the files under
+// way may hold, is converted again with fewer of them. Once a file fails,
+// the run ends there (with --recursive; named files after it are not
+// started), and the files after it that no thread has begun are not.
+void Run::TellFile(std::unique_ptr<FileJob>& job) {
   if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  const std::exception_ptr failure = Complete(*job);
+  if (failure && RanShort(failure) && in_flight_.Halve()) return Retry(job);
+  TellOutcome(*job, failure);
+  if (GoesOn()) return;
+  pool_->PassOverAfter(job->Number());
+  if (command_.recursive) Drop();
+}
+
+// Its failure, or where it is to be converted, its result put in place.
+std::exception_ptr Run::Complete(FileJob& job) {
+  if (job.Failure() || job.Outcome().skipped || options_.dry_run) return job.Failure();
+  try {
+    reached_.Result(job.Conversion().Commit());
+  } catch (const std::exception&) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void Run::TellOutcome(const FileJob& job, const std::exception_ptr& failure) {
+  const SourceFile& file = job.File();
   report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
-  if (job.Failure()) {
-    report_.Failed(file.path, job.Failure());
+  if (failure) {
+    report_.Failed(file.path, failure);
   } else if (job.Outcome().skipped) {
     report_.Skipped(file.path, *job.Outcome().skipped);
   } else if (options_.dry_run) {
     report_.WouldBecome(job.Outcome().would_become);
   } else {
-    try {
-      reached_.Result(job.Conversion().Commit());
-      report_.Converted();
-    } catch (const std::exception&) {
-      report_.Failed(file.path, std::current_exception());
-    }
+    report_.Converted();
   }
-  if (GoesOn()) return;
-  pool_->PassOverAfter(job.Number());
-  if (command_.recursive) Drop();
+}
+
+// The files after it give back what they hold, open and on disk, to be
+// handed over again after it; it is converted again meanwhile, with nothing
+// of the run's held but the files before it put in place.
+void Run::Retry(std::unique_ptr<FileJob>& job) {
+  for (Step& step : steps_) {
+    if (!step.job || !step.handed) continue;
+    pool_->Withdraw(*step.job);
+    step.job = Renewed(*step.job);
+    step.handed = false;
+    --with_threads_;
+    ++not_handed_;
+  }
+  job = Renewed(*job);
+  job->Prepare();
+  TellFile(job);
+}
+
+// A job made afresh; made before the old one goes, which frees what it held.
+std::unique_ptr<FileJob> Run::Renewed(const FileJob& job) const {
+  return std::make_unique<FileJob>(job.File(), options_, &output_, job.Number());
 }
 
 // The run ends: what the walk met after is never told, and the results of
@@ -300,15 +400,20 @@ int RunConversion(const CommandLine& command, Printer& printer) {
     return UsageError(error, printer);
   }
   RunReport report(printer, KnownFileCount(command), command.dry_run);
+  const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) output.Open(command.output_folder, command.dry_run);
+    if (!command.output_folder.empty()) {
+      output.Open(command.output_folder, command.dry_run, shares.output_tree);
+    }
   } catch (const std::exception&) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  Run run(command, options, output, report);
-  WalkArguments(command.files, RulesFor(command, output), run);
+  WalkRules rules = RulesFor(command, output);
+  rules.folders_kept_open = shares.walk;
+  Run run(command, options, output, report, shares.files);
+  WalkArguments(command.files, rules, run);
   run.Finish();
   report.Finish();
   return report.ExitCode();

@@ -518,7 +518,7 @@ void FileConversion::Conversion::CreateResult(TextWriter& result, platform::File
   std::string name = name_;
   if (options_.place == ResultPlace::kBeside) name = std::string(options_.prefix) + name_;
   if (options_.place == ResultPlace::kOutputFolder) {
-    output_folder_ = output_->FolderFor(file_.below, file_.folders);
+    output_folder_ = output_->FolderFor(file_.below, file_.walked.get());
     folder = output_folder_->Get();
     name = file_.below.substr(platform::FileNameStart(file_.below));
     platform::FileStatus there;

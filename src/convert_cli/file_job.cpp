@@ -2,8 +2,7 @@
 
 FileJob::FileJob(const SourceFile& file, const FileOptions& options, OutputTree* output,
                  std::uint64_t number)
-    : file_(file), folders_(file.folders.begin(), file.folders.end()), number_(number) {
-  file_.folders = folders_;
+    : file_(file), number_(number) {
   conversion_.emplace(file_, options, output, report_);
 }
 

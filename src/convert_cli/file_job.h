@@ -33,7 +33,6 @@ class FileJob {
 
  private:
   SourceFile file_;
-  std::vector<platform::FolderHandle> folders_;
   std::uint64_t number_;
   RecordedReport report_;
   bool prepared_ = false;

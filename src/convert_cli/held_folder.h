@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/folder.h"
@@ -21,3 +22,24 @@ class HeldFolder {
 };
 
 using HeldFolderPointer = std::shared_ptr<const HeldFolder>;
+
+// A folder the walk went through, as its copy in an output folder needs it:
+// its permissions, and the folder above it, up to the one named on the
+// command line. Held by the files found in and below it, it holds no
+// descriptor, so that a deep tree costs memory, not open files.
+// The walk makes each one non-const, so that the last owner may take its link.
+struct WalkedFolder {
+  // Let go one by one: a chain as long as the tree is deep would otherwise
+  // take a call a folder.
+  ~WalkedFolder() {
+    std::shared_ptr<const WalkedFolder> next = std::move(above);
+    while (next && next.use_count() == 1) {
+      next = std::move(const_cast<WalkedFolder&>(*next).above);
+    }
+  }
+
+  std::shared_ptr<const WalkedFolder> above;
+  std::uint32_t permissions = 0;
+};
+
+using WalkedFolderPointer = std::shared_ptr<const WalkedFolder>;

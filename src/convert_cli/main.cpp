@@ -7,12 +7,14 @@
 #include "convert_cli/standard_stream_buffer.h"
 #include "platform/arguments.h"
 #include "platform/console.h"
+#include "platform/open_files.h"
 #include "platform/replacement.h"
 
 int main(int argc, char** argv) {
   platform::StandInForClosedStandardStreams();
   const std::vector<std::string> arguments =
       platform::ProgramArguments(argc, argv, platform::Wildcards::kExpanded);
+  platform::RaiseOpenFileLimit();
   platform::DeleteUnfinishedFilesOnInterrupt();
   StandardStreamBuffer out_buffer(platform::WriteStandardOutput, platform::CloseStandardOutput);
   StandardStreamBuffer err_buffer(platform::WriteStandardError);

@@ -1,5 +1,7 @@
 #include "convert_cli/output_tree.h"
 
+#include <algorithm>
+
 #include "conversion/in_out_error.h"
 #include "platform/path.h"
 
@@ -19,46 +21,93 @@ std::vector<std::string> FolderNames(std::string_view below) {
   return names;
 }
 
+// The permissions of the folders walked from the argument down to `walked`.
+std::vector<std::uint32_t> PermissionsDownTo(const WalkedFolder* walked) {
+  std::vector<std::uint32_t> permissions;
+  for (; walked != nullptr; walked = walked->above.get())
+    permissions.push_back(walked->permissions);
+  return {permissions.rbegin(), permissions.rend()};
+}
+
 }  // namespace
 
-OutputTree::~OutputTree() { CloseFrom(0); }
+OutputTree::~OutputTree() {
+  last_.reset();
+  CloseFrom(0);
+}
 
-void OutputTree::Open(const std::string& path, bool dry_run) {
+void OutputTree::Open(const std::string& path, bool dry_run, std::size_t folders_kept_open) {
   path_ = path;
+  folders_kept_open_ = std::max<std::size_t>(folders_kept_open, 1);
   if (dry_run && !platform::IsFolder(path)) return;
   platform::FolderHandle folder = platform::kNoFolder;
   CheckIo(dry_run ? platform::OpenFolder(path.c_str(), &folder)
                   : platform::OpenMadeFolder(path, &folder),
           path);
-  open_.push_back(std::make_shared<const HeldFolder>(folder));
+  kept_.push_back(std::make_shared<const HeldFolder>(folder));
+  open_.push_back(kept_.back());
   platform::FileStatus status;
   CheckIo(platform::StatusOfFolder(folder, &status), path);
   identity_ = status.identity;
 }
 
 void OutputTree::CloseFrom(std::size_t depth) {
-  while (open_.size() > depth) open_.pop_back();
+  if (kept_.size() > depth) kept_.resize(depth);
+  if (open_.size() > depth) open_.resize(depth);
   if (names_.size() > (depth == 0 ? 0 : depth - 1)) names_.resize(depth == 0 ? 0 : depth - 1);
 }
 
-HeldFolderPointer OutputTree::FolderFor(std::string_view below,
-                                        std::span<const platform::FolderHandle> models) {
+// The deepest folder the last result's path shares with the next, or above
+// it the deepest still open; those below are let go.
+HeldFolderPointer OutputTree::NearestOpen(std::size_t shared) {
+  std::size_t depth = shared + 1;
+  HeldFolderPointer folder = open_[depth - 1].lock();
+  while (!folder) folder = open_[--depth - 1].lock();
+  CloseFrom(depth);
+  return folder;
+}
+
+// `name` in `folder`, made afresh or found made, and never reached through a
+// link, takes the place of `folder`.
+platform::OsError OutputTree::MakeIn(HeldFolderPointer& folder, const std::string& name,
+                                     const std::uint32_t* model) {
+  const platform::FolderHandle parent = folder->Get();
+  if (platform::OsError error = model ? platform::MakeFolderLikeIn(parent, name, *model)
+                                      : platform::MakeFolderIn(parent, name)) {
+    return error;
+  }
+  platform::FolderHandle made = platform::kNoFolder;
+  if (platform::OsError error = platform::OpenFolderIn(parent, name, &made)) return error;
+  folder = std::make_shared<const HeldFolder>(made);
+  open_.push_back(folder);
+  names_.push_back(name);
+  if (kept_.size() < folders_kept_open_) kept_.push_back(folder);
+  return platform::kSuccess;
+}
+
+// The path of the first `count` of `names`, for a message: built only then,
+// as it is as long as the tree is deep.
+std::string OutputTree::Shown(const std::vector<std::string>& names, std::size_t count) const {
+  std::string shown = path_;
+  for (std::size_t i = 0; i < count; ++i) shown = platform::PathInFolder(shown, names[i]);
+  return shown;
+}
+
+HeldFolderPointer OutputTree::FolderFor(std::string_view below, const WalkedFolder* walked) {
   const std::lock_guard<std::mutex> held(lock_);
   const std::vector<std::string> names = FolderNames(below);
-  std::size_t kept = 0;
-  while (kept < names.size() && kept < names_.size() && names[kept] == names_[kept]) ++kept;
-  CloseFrom(kept + 1);
-  std::string shown = path_;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    shown = platform::PathInFolder(shown, names[i]);
-    if (i < kept) continue;
-    const platform::FolderHandle model =
-        i + 1 < models.size() ? models[i + 1] : platform::kNoFolder;
-    CheckIo(platform::MakeFolderIn(open_.back()->Get(), names[i], model), shown);
-    platform::FolderHandle folder = platform::kNoFolder;
-    CheckIo(platform::OpenFolderIn(open_.back()->Get(), names[i], &folder), shown);
-    open_.push_back(std::make_shared<const HeldFolder>(folder));
-    names_.push_back(names[i]);
+  const std::vector<std::uint32_t> models = PermissionsDownTo(walked);
+  std::size_t shared = 0;
+  while (shared < names.size() && shared < names_.size() && names[shared] == names_[shared]) {
+    ++shared;
   }
-  return open_.back();
+  HeldFolderPointer folder = NearestOpen(shared);
+  for (std::size_t i = names_.size(); i < names.size(); ++i) {
+    const std::uint32_t* model = i + 1 < models.size() ? &models[i + 1] : nullptr;
+    if (platform::OsError error = MakeIn(folder, names[i], model)) {
+      throw EInOutError(error, Shown(names, i + 1));
+    }
+  }
+  last_ = folder;
+  return folder;
 }

@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +24,10 @@ class OutputTree {
 
   // Makes the folder at `path`, as the user named it, and the folders on its
   // way; raises EInOutError when it cannot be made or opened. A dry run
-  // makes nothing: a folder not there yet is only named.
-  void Open(const std::string& path, bool dry_run = false);
+  // makes nothing: a folder not there yet is only named. Of the folders
+  // below it, no more than `folders_kept_open` are kept open for later
+  // results.
+  void Open(const std::string& path, bool dry_run = false, std::size_t folders_kept_open = 1024);
   const std::string& Path() const { return path_; }
   // What the output folder is, so that the walk passes it over; none where
   // a dry run found none.
@@ -34,13 +35,17 @@ class OutputTree {
 
   // The open folder where the result of a file at `below` goes, its folders
   // made as needed, each with no wider permissions than its counterpart
-  // among `models` (the walked folders from the argument down); raises
-  // EInOutError naming the folder that failed. Open for as long as it is held.
-  HeldFolderPointer FolderFor(std::string_view below,
-                              std::span<const platform::FolderHandle> models);
+  // among the folders walked down to `walked`, the file's own (none for a
+  // file named on the command line); raises EInOutError naming the folder
+  // that failed. Open for as long as it is held.
+  HeldFolderPointer FolderFor(std::string_view below, const WalkedFolder* walked);
 
  private:
   void CloseFrom(std::size_t depth);
+  HeldFolderPointer NearestOpen(std::size_t shared);
+  platform::OsError MakeIn(HeldFolderPointer& folder, const std::string& name,
+                           const std::uint32_t* model);
+  std::string Shown(const std::vector<std::string>& names, std::size_t count) const;
 
   std::string path_;
   std::optional<platform::FileIdentity> identity_;
@@ -48,6 +53,13 @@ class OutputTree {
   // The folders of the last result's path: open_[0] is the output folder,
   // open_[i] is names_[i - 1] in open_[i - 1]. The walk goes folder by
   // folder, so most results reuse them.
-  std::vector<HeldFolderPointer> open_;
+  // The first of them are kept open, and the last result's own; the others
+  // stay open for as long as the files whose results go there hold them, and
+  // are opened again through the nearest one still open when needed, so that
+  // a deep tree costs no descriptor a level.
+  std::vector<std::weak_ptr<const HeldFolder>> open_;
   std::vector<std::string> names_;
+  std::vector<HeldFolderPointer> kept_;
+  HeldFolderPointer last_;
+  std::size_t folders_kept_open_ = 1;
 };

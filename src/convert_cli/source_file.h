@@ -1,9 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "convert_cli/held_folder.h"
 #include "platform/file.h"
@@ -34,11 +32,11 @@ struct SourceFile {
   // The program's standard input ("-"), whose result goes to standard output.
   bool standard_streams = false;
   // Where its result goes below an output folder: its path below the folder
-  // named on the command line, or its name; and the open folders from that
-  // folder down to its own, which the output folder's copies take their
-  // permissions from.
+  // named on the command line, or its name; and its folder as walked, whose
+  // permissions and those of the folders above it the output folder's copies
+  // take.
   std::string below = {};
-  std::span<const platform::FolderHandle> folders = {};
-  // Those folders kept open for as long as the file needs them.
-  std::vector<HeldFolderPointer> held = {};
+  WalkedFolderPointer walked = nullptr;
+  // The folder it lies in, kept open for as long as the file needs it.
+  HeldFolderPointer held = nullptr;
 };

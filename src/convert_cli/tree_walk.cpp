@@ -41,6 +41,23 @@ std::optional<platform::FileIdentity> TargetOf(platform::FolderHandle folder,
   return status.identity;
 }
 
+// One folder on the way from a folder argument down to the one being read:
+// its entries, sorted, and how far they are gone through; the length of its
+// path in the walk's path; what it is; and its descriptor, kept by the walk
+// near the top, else for as long as the files found in it keep it.
+struct Level {
+  std::vector<platform::FolderEntry> entries = {};
+  std::size_t next = 0;
+  std::size_t path_end = 0;
+  std::size_t below_end = 0;
+  platform::FileIdentity identity = {};
+  WalkedFolderPointer walked = nullptr;
+  HeldFolderPointer kept = nullptr;
+  std::weak_ptr<const HeldFolder> open = {};
+};
+
+// Goes through the tree with a stack of its own, not the program's: a tree
+// as deep as the disk allows costs no more than its levels.
 class Walker {
  public:
   Walker(const WalkRules& rules, WalkVisitor& visitor) : rules_(rules), visitor_(visitor) {}
@@ -48,16 +65,19 @@ class Walker {
 
  private:
   bool Named(const std::string& path, platform::EntryKind kind);
-  bool NamedIn(platform::FolderHandle folder, const std::string& name, const std::string& path);
+  bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
   bool ByPath(const std::string& path);
-  bool Folder(platform::FolderHandle folder, const std::string& path, const std::string& below);
-  bool Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
-             const std::string& path, const std::string& below, bool named = false);
-  bool Subfolder(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                 const std::string& path, const std::string& below);
-  bool File(platform::FolderHandle folder, const platform::FolderEntry& entry,
-            const std::string& path, const std::string& below, bool named);
-
+  bool Walk();
+  void Name(const Level& level, std::string_view name);
+  bool Entry(const platform::FolderEntry& entry);
+  bool Subfolder(const platform::FolderEntry& entry);
+  platform::OsError OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder);
+  bool Enter(platform::FolderHandle folder);
+  bool Leave();
+  platform::OsError Reopen(Level& level);
+  bool File(const platform::FolderEntry& entry);
+  bool FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+              const std::string& path, const std::string& below, bool named);
   bool Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
                 const std::string& path);
 
@@ -68,10 +88,11 @@ class Walker {
 
   const WalkRules& rules_;
   WalkVisitor& visitor_;
-  // The open folders from the folder argument down to the one being read,
-  // each held by the files found below it too.
-  std::vector<platform::FolderHandle> folders_;
-  std::vector<HeldFolderPointer> held_;
+  std::vector<Level> levels_;
+  // The folder being read, and the path of the entry met in it.
+  HeldFolderPointer current_;
+  std::string path_;
+  std::string below_;
 };
 
 bool Walker::Argument(const std::string& argument) {
@@ -88,10 +109,9 @@ bool Walker::Argument(const std::string& argument) {
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
     return visitor_.Failure(argument, error);
   }
-  held_.push_back(std::make_shared<const HeldFolder>(folder));
-  const bool go_on = Folder(folder, argument, {});
-  held_.pop_back();
-  return go_on;
+  path_ = argument;
+  below_.clear();
+  return Enter(folder) && Walk();
 }
 
 // A named file is reached through its folder, as the user named both, and
@@ -111,88 +131,159 @@ bool Walker::Named(const std::string& path, platform::EntryKind kind) {
   if (platform::OpenFolder(FolderOf(target).c_str(), &folder) != platform::kSuccess) {
     return ByPath(path);
   }
-  held_.push_back(std::make_shared<const HeldFolder>(folder));
-  const bool go_on = NamedIn(folder, NameOf(target), path);
-  held_.pop_back();
-  return go_on;
+  return NamedIn(std::make_shared<const HeldFolder>(folder), NameOf(target), path);
 }
 
-bool Walker::NamedIn(platform::FolderHandle folder, const std::string& name,
+bool Walker::NamedIn(const HeldFolderPointer& folder, const std::string& name,
                      const std::string& path) {
   platform::FileStatus status;
-  if (platform::StatusIn(folder, name, &status) != platform::kSuccess ||
+  if (platform::StatusIn(folder->Get(), name, &status) != platform::kSuccess ||
       status.kind == platform::EntryKind::kOther || status.kind == platform::EntryKind::kFolder) {
     return ByPath(path);
   }
-  return Entry(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
+  if (status.kind == platform::EntryKind::kLink && !rules_.follow_symlinks) {
+    return Skip(path, "symbolic link");
+  }
+  return FileIn(folder, {name, status.kind, status.identity}, path, NameOf(path), true);
 }
 
 bool Walker::ByPath(const std::string& path) {
   return visitor_.File({.path = path, .name = path, .named = true, .below = NameOf(path)});
 }
 
-// Sorted by name, byte for byte, so that a run goes the same way every time.
-bool Walker::Folder(platform::FolderHandle folder, const std::string& path,
-                    const std::string& below) {
-  std::vector<platform::FolderEntry> entries;
-  if (platform::OsError error = platform::ListFolder(folder, &entries)) {
-    return visitor_.Failure(path, error);
+bool Walker::Walk() {
+  while (!levels_.empty()) {
+    Level& level = levels_.back();
+    if (level.next == level.entries.size()) {
+      if (!Leave()) return false;
+      continue;
+    }
+    const platform::FolderEntry entry = std::move(level.entries[level.next++]);
+    Name(level, entry.name);
+    if (!Entry(entry)) {
+      levels_.clear();
+      current_.reset();
+      return false;
+    }
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& a, const auto& b) { return a.name < b.name; });
-  folders_.push_back(folder);
-  bool go_on = true;
-  for (const platform::FolderEntry& entry : entries) {
-    go_on = Entry(folder, entry, platform::PathInFolder(path, entry.name),
-                  platform::PathInFolder(below, entry.name));
-    if (!go_on) break;
-  }
-  folders_.pop_back();
-  return go_on;
+  return true;
 }
 
-bool Walker::Entry(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                   const std::string& path, const std::string& below, bool named) {
+// The paths of `name` in the folder of `level`, as shown and below the
+// argument.
+void Walker::Name(const Level& level, std::string_view name) {
+  path_ = platform::PathInFolder(std::string_view(path_).substr(0, level.path_end), name);
+  below_ = platform::PathInFolder(std::string_view(below_).substr(0, level.below_end), name);
+}
+
+bool Walker::Entry(const platform::FolderEntry& entry) {
   switch (entry.kind) {
     case platform::EntryKind::kFolder:
-      return Subfolder(folder, entry, path, below);
+      return Subfolder(entry);
     case platform::EntryKind::kLink:
-      if (!rules_.follow_symlinks) return Skip(path, "symbolic link");
-      return File(folder, entry, path, below, named);
+      if (!rules_.follow_symlinks) return Skip(path_, "symbolic link");
+      return File(entry);
     case platform::EntryKind::kOther:
-      return Skip(path, "not a regular file");
+      return Skip(path_, "not a regular file");
     case platform::EntryKind::kFile:
-      return File(folder, entry, path, below, named);
+      return File(entry);
   }
   return true;
 }
 
 // Opened through its parent and never through a link, whatever was swapped
 // in since the listing: the walk cannot be led out of the tree.
-bool Walker::Subfolder(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                       const std::string& path, const std::string& below) {
-  if (rules_.output_folder == entry.identity) return Skip(path, "output folder");
+bool Walker::Subfolder(const platform::FolderEntry& entry) {
+  if (rules_.output_folder == entry.identity) return Skip(path_, "output folder");
   platform::FolderHandle subfolder = platform::kNoFolder;
-  switch (const platform::OsError error = platform::OpenFolderIn(folder, entry.name, &subfolder)) {
+  switch (const platform::OsError error = OpenSubfolder(entry.name, &subfolder)) {
     case platform::kSuccess:
       break;
     case platform::kErrorStoppedOnSymlink:
-      return Skip(path, "symbolic link");
+      return Skip(path_, "symbolic link");
     case platform::kErrorNotAFolder:
-      return Skip(path, "no longer a folder");
+      return Skip(path_, "no longer a folder");
     case platform::kErrorFileNotFound:
-      return Skip(path, "no longer there");
+      return Skip(path_, "no longer there");
     default:
-      return visitor_.Failure(path, error);
+      return visitor_.Failure(path_, error);
   }
-  held_.push_back(std::make_shared<const HeldFolder>(subfolder));
-  const bool go_on = Folder(subfolder, path, below);
-  held_.pop_back();
-  return go_on;
+  return Enter(subfolder);
 }
 
-bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& entry,
-                  const std::string& path, const std::string& below, bool named) {
+// Out of descriptors, it is tried once more after the files under way gave
+// theirs back.
+platform::OsError Walker::OpenSubfolder(std::string_view name, platform::FolderHandle* subfolder) {
+  const platform::OsError error = platform::OpenFolderIn(current_->Get(), name, subfolder);
+  if (error != platform::kErrorTooManyOpenFiles || !visitor_.MakeRoom()) return error;
+  return platform::OpenFolderIn(current_->Get(), name, subfolder);
+}
+
+// Sorted by name, byte for byte, so that a run goes the same way every time.
+bool Walker::Enter(platform::FolderHandle folder) {
+  auto held = std::make_shared<const HeldFolder>(folder);
+  Level level{.path_end = path_.size(), .below_end = below_.size()};
+  platform::FileStatus status;
+  platform::OsError error = platform::StatusOfFolder(folder, &status);
+  if (error == platform::kSuccess) error = platform::ListFolder(folder, &level.entries);
+  if (error != platform::kSuccess) return visitor_.Failure(path_, error);
+  std::sort(level.entries.begin(), level.entries.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  level.identity = status.identity;
+  level.walked = std::make_shared<WalkedFolder>(
+      WalkedFolder{.above = levels_.empty() ? nullptr : levels_.back().walked,
+                   .permissions = status.permissions});
+  if (levels_.size() < rules_.folders_kept_open) level.kept = held;
+  level.open = held;
+  levels_.push_back(std::move(level));
+  current_ = std::move(held);
+  return true;
+}
+
+// Back in the folder above, kept or still held by its files, else opened
+// again through the one just left.
+bool Walker::Leave() {
+  levels_.pop_back();
+  if (levels_.empty()) {
+    current_.reset();
+    return true;
+  }
+  Level& level = levels_.back();
+  if (HeldFolderPointer open = level.open.lock()) {
+    current_ = std::move(open);
+    return true;
+  }
+  if (platform::OsError error = Reopen(level)) {
+    const std::string path = path_.substr(0, level.path_end);
+    levels_.clear();
+    current_.reset();
+    return visitor_.Failure(path, error);
+  }
+  return true;
+}
+
+// Moved meanwhile, the folder above is no longer the one walked: its
+// remaining entries are not reached elsewhere.
+platform::OsError Walker::Reopen(Level& level) {
+  platform::FolderHandle parent = platform::kNoFolder;
+  if (platform::OsError error = platform::OpenParentFolder(current_->Get(), &parent)) return error;
+  auto held = std::make_shared<const HeldFolder>(parent);
+  platform::FileStatus status;
+  if (platform::OsError error = platform::StatusOfFolder(parent, &status)) return error;
+  if (status.identity != level.identity) return platform::kErrorPathNotFound;
+  level.open = held;
+  current_ = std::move(held);
+  return platform::kSuccess;
+}
+
+bool Walker::File(const platform::FolderEntry& entry) {
+  return FileIn(current_, entry, path_, below_, false);
+}
+
+// A named file's folder was not walked: its copy in an output folder takes
+// no permissions from it.
+bool Walker::FileIn(const HeldFolderPointer& folder, const platform::FolderEntry& entry,
+                    const std::string& path, const std::string& below, bool named) {
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
     return Skip(path, "named like a result");
   }
@@ -200,20 +291,20 @@ bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& en
   // A result this run is writing is its own work, met only as it goes.
   if (platform::IsTemporaryName(entry.name)) {
     if (platform::IsOwnTemporaryName(entry.name)) return true;
-    return named ? Skip(path, "left unfinished by a run") : Leftover(folder, entry, path);
+    return named ? Skip(path, "left unfinished by a run") : Leftover(folder->Get(), entry, path);
   }
   const bool link = entry.kind == platform::EntryKind::kLink;
   return visitor_.File({.path = path,
-                        .folder = folder,
+                        .folder = folder->Get(),
                         .name = entry.name,
                         .seen = entry.identity,
                         .found_in_folder = true,
                         .link = link,
                         .named = named,
-                        .identity = link ? TargetOf(folder, entry.name) : entry.identity,
+                        .identity = link ? TargetOf(folder->Get(), entry.name) : entry.identity,
                         .below = below,
-                        .folders = named ? std::span<const platform::FolderHandle>() : folders_,
-                        .held = held_});
+                        .walked = named ? nullptr : levels_.back().walked,
+                        .held = folder});
 }
 
 // What a run killed outright left goes once no run can be writing it; what

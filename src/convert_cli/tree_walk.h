@@ -20,6 +20,9 @@ class WalkVisitor {
   virtual void Skip(const std::string& path, const SkipReason& reason) = 0;
   // A folder that cannot be opened or read; false ends the walk.
   virtual bool Failure(const std::string& path, platform::OsError error) = 0;
+  // The descriptors ran out: whether the files under way were done with,
+  // giving theirs back, so that the folder is opened once more.
+  virtual bool MakeRoom() { return false; }
   // A folder argument is about to be read: the results of the arguments
   // before it may lie in it, and must be in place, not under way with a
   // temporary name that the walk would meet as a killed run's.
@@ -43,6 +46,10 @@ struct WalkRules {
   // A file a killed run left under a temporary name is removed once it has
   // not changed for this long: no run is writing it any more.
   std::int64_t leftover_quiet_seconds = 3600;
+  // How many of the folders above the one being read the walk keeps open;
+  // deeper down it lets them go, and opens each again through the folder
+  // below it on the way back, checked to be the same.
+  std::size_t folders_kept_open = 1024;
 };
 
 // What is wrong with the arguments before anything is converted: a folder
@@ -53,10 +60,13 @@ std::string ArgumentError(const std::vector<std::string>& arguments, bool recurs
 // `named_as_found`), and with
 // `recursive` the regular files below each folder argument, in sorted order,
 // folder by folder, as each folder is read: memory grows with the largest
-// folder and the depth, not with the tree. Every folder and file is reached
+// folder and the depth, not with the tree, and no deeper than the depth; the
+// walk takes no stack of its own a folder. Every folder and file is reached
 // through the open folder it lies in, never through a link: links, FIFOs,
 // devices and sockets, files named like a result and files a run left
 // unfinished are passed over, each with its reason; of these last, the
-// user's own are removed once quiet (see platform/leftover.h).
+// user's own are removed once quiet (see platform/leftover.h). A folder let
+// go that is no longer above the one below it (moved meanwhile) fails, and
+// the walk of its argument ends there.
 void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
                    WalkVisitor& visitor);

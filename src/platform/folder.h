@@ -32,6 +32,14 @@ OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* f
 // failure.
 OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle model = kNoFolder);
 
+// The same, with no wider permissions than `permissions`, those of the folder
+// it copies as its FileStatus gives them.
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions);
+
+// The folder that `folder` is in now, whatever it was reached through: the
+// caller checks that it is the one it came from.
+OsError OpenParentFolder(FolderHandle folder, FolderHandle* parent);
+
 // Closing a folder loses nothing; it never fails.
 OsError CloseFolder(FolderHandle folder);
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,16 +85,57 @@ class Recorder : public WalkVisitor {
   fs::path root_;
 };
 
+// Alike whether the walk keeps the folders above open or lets them go and
+// opens them again on the way back.
 TEST(FolderWalk, TakesRegularTextFilesAndSaysWhatItPassesOver) {
-  for (const Layout& layout : kLayouts) {
-    SCOPED_TRACE(layout.what);
+  for (const std::size_t kept_open : {std::size_t{1024}, std::size_t{0}}) {
+    for (const Layout& layout : kLayouts) {
+      SCOPED_TRACE(std::string(layout.what) + ", folders kept open: " + std::to_string(kept_open));
+      TempFolder folder;
+      const fs::path root = folder.Path() / "tree";
+      layout.make(root);
+      Recorder recorder(root);
+      WalkArguments({root.string()},
+                    {.recursive = true, .result_prefix = "ANSI_", .folders_kept_open = kept_open},
+                    recorder);
+      EXPECT_EQ(recorder.files, layout.files);
+      EXPECT_EQ(recorder.skipped, layout.skipped);
+    }
+  }
+}
+
+// Moves a folder out of the tree once the walk meets the file below it.
+class Mover : public Recorder {
+ public:
+  Mover(fs::path root, fs::path from, fs::path to)
+      : Recorder(std::move(root)), from_(std::move(from)), to_(std::move(to)) {}
+  bool File(const SourceFile& file) override {
+    if (files.empty()) fs::rename(from_, to_);
+    return Recorder::File(file);
+  }
+
+ private:
+  fs::path from_, to_;
+};
+
+// A folder above moved out of the tree while the walk is below it: kept
+// open, the walk goes on in the tree; let go, the folder it comes back to is
+// no longer the one it left, and the walk of that argument ends there.
+TEST(FolderWalk, AFolderMovedOutWhileTheWalkIsBelowItLeadsNowhereElse) {
+  const struct {
+    std::size_t kept_open;
+    std::vector<std::string> files, skipped;
+  } kCases[] = {{1024, {"a/b/c/f.txt", "z.txt"}, {}}, {0, {"a/b/c/f.txt"}, {"a: failed"}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("folders kept open: " + std::to_string(c.kept_open));
     TempFolder folder;
     const fs::path root = folder.Path() / "tree";
-    layout.make(root);
-    Recorder recorder(root);
-    WalkArguments({root.string()}, {.recursive = true, .result_prefix = "ANSI_"}, recorder);
-    EXPECT_EQ(recorder.files, layout.files);
-    EXPECT_EQ(recorder.skipped, layout.skipped);
+    Write(root / "a" / "b" / "c" / "f.txt", "f\n");
+    Write(root / "z.txt", "z\n");
+    Mover mover(root, root / "a" / "b", folder.Path() / "b");
+    WalkArguments({root.string()}, {.recursive = true, .folders_kept_open = c.kept_open}, mover);
+    EXPECT_EQ(mover.files, c.files);
+    EXPECT_EQ(mover.skipped, c.skipped);
   }
 }
 
@@ -140,21 +182,73 @@ const LeftoverCase kLeftovers[] = {
      "not removed, as it is not a file of the user's alone", true},
 };
 
+// The leftover lies in a folder below the top, after a folder that sorts
+// before it ('-' before '.'): where the walk lets the folders above go, it
+// meets the leftover in the folder opened again on the way back.
 TEST(FolderWalk, RemovesOnlyTheUsersOwnQuietLeftoversAndNamesTheRest) {
-  for (const LeftoverCase& leftover : kLeftovers) {
-    SCOPED_TRACE(leftover.what);
-    if (geteuid() != 0 && std::string(leftover.what) == "another user's") continue;
+  for (const std::size_t kept_open : {std::size_t{1024}, std::size_t{0}}) {
+    for (const LeftoverCase& leftover : kLeftovers) {
+      SCOPED_TRACE(std::string(leftover.what) +
+                   ", folders kept open: " + std::to_string(kept_open));
+      if (geteuid() != 0 && std::string(leftover.what) == "another user's") continue;
+      TempFolder folder;
+      const fs::path root = folder.Path() / "tree";
+      Write(root / "in" / "-first" / "f.txt", "f\n");
+      leftover.make(root / "in" / ".~5d2e9b71c0");
+      LeftoverRecorder recorder(root);
+      WalkRules rules{.recursive = true, .result_prefix = "ANSI_", .folders_kept_open = kept_open};
+      rules.leftover_quiet_seconds = leftover.quiet_seconds;
+      WalkArguments({root.string()}, rules, recorder);
+      ASSERT_FALSE(recorder.files.empty());
+      EXPECT_EQ(recorder.files.front(), "in/-first/f.txt");  // met before the leftover
+      EXPECT_EQ(recorder.skipped,
+                std::vector<std::string>{"in/.~5d2e9b71c0: left unfinished by a run"});
+      EXPECT_EQ(recorder.details, std::vector<std::string>{leftover.detail});
+      EXPECT_EQ(fs::exists(root / "in" / ".~5d2e9b71c0"), leftover.stays);
+    }
+  }
+}
+
+// Records what each file handed over is, as far as the walk could tell.
+class IdentityRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  std::vector<std::optional<platform::FileIdentity>> identities;
+  bool File(const SourceFile& file) override {
+    identities.push_back(file.identity);
+    return Recorder::File(file);
+  }
+};
+
+std::optional<platform::FileIdentity> IdentityOf(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return platform::FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                                static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// A link followed stands for its target, so that a run reaches that file
+// once: so too where it lies in a folder the walk let go and opened again,
+// and for a file named, reached through its folder.
+TEST(FolderWalk, ALinkFollowedIsTheFileItLeadsTo) {
+  for (const std::size_t kept_open : {std::size_t{1024}, std::size_t{0}}) {
+    SCOPED_TRACE("folders kept open: " + std::to_string(kept_open));
     TempFolder folder;
     const fs::path root = folder.Path() / "tree";
-    fs::create_directories(root);
-    leftover.make(root / ".~5d2e9b71c0");
-    LeftoverRecorder recorder(root);
-    WalkRules rules{.recursive = true, .result_prefix = "ANSI_"};
-    rules.leftover_quiet_seconds = leftover.quiet_seconds;
-    WalkArguments({root.string()}, rules, recorder);
-    EXPECT_EQ(recorder.skipped, std::vector<std::string>{".~5d2e9b71c0: left unfinished by a run"});
-    EXPECT_EQ(recorder.details, std::vector<std::string>{leftover.detail});
-    EXPECT_EQ(fs::exists(root / ".~5d2e9b71c0"), leftover.stays);
+    Write(root / "in" / "-first" / "target.txt", "t\n");
+    fs::create_symlink(root / "in" / "-first" / "target.txt", root / "in" / "link.txt");
+    IdentityRecorder recorder(root);
+    WalkArguments({root.string(), (root / "in" / "link.txt").string()},
+                  {.recursive = true,
+                   .follow_symlinks = true,
+                   .named_as_found = true,
+                   .folders_kept_open = kept_open},
+                  recorder);
+    EXPECT_EQ(recorder.files,
+              (std::vector<std::string>{"in/-first/target.txt", "in/link.txt", "in/link.txt"}));
+    const auto target = IdentityOf(root / "in" / "-first" / "target.txt");
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(recorder.identities, (std::vector<std::optional<platform::FileIdentity>>(3, target)));
   }
 }
 

@@ -389,18 +389,30 @@ TEST_P(EveryFailureInTurnOfATree, InPlace) {
     fs::remove_all(root);
     make_tree();
     const std::string open_before = OpenFilesAsTheSystemCounts();
-    faults::FailOperation(n, CodeFor(operations[n - 1]));
+    const platform::OsError code = CodeFor(operations[n - 1]);
+    faults::FailOperation(n, code);
     const int exit_code = run();
     ASSERT_GE(faults::Operations().size(), n);
     const FileOperation failed = faults::Operations()[n - 1];
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + NameOf(failed));
-    // Closing what nothing was written to loses nothing, and fails nothing.
-    EXPECT_EQ(exit_code, failed == FileOperation::kCloseQuietly ? 0 : 1);
+    // With other files under way, a file that ran out of descriptors or disk
+    // space is converted again once they gave theirs back: the run may end
+    // well, every file converted. Closing what nothing was written to loses
+    // nothing, and fails nothing.
+    const bool tried_again =
+        std::string_view(GetParam()) != "1" && exit_code == 0 &&
+        (code == platform::kErrorTooManyOpenFiles || code == platform::kErrorDiskFull);
+    if (!tried_again) {
+      EXPECT_EQ(exit_code, failed == FileOperation::kCloseQuietly ? 0 : 1);
+    }
     EXPECT_EQ(faults::OpenFileCount(), 0u);
     EXPECT_EQ(OpenFilesAsTheSystemCounts(), open_before);
     for (std::size_t i = 0; i < names.size(); ++i) {
       const std::string now = ReadFileBytes((root / names[i]).string());
       EXPECT_TRUE(now == SourceText(names[i][0]) || now == converted[i]) << names[i];
+      if (tried_again) {
+        EXPECT_EQ(now, converted[i]) << names[i];
+      }
     }
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       EXPECT_FALSE(entry.path().filename().string().starts_with(".~")) << entry.path();

@@ -95,14 +95,26 @@ OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* f
 
 OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle model) {
   struct stat status {};
-  mode_t mode = 0777;
+  status.st_mode = 0777;
   if (model != kNoFolder) {
     if (OsError error = Calls().status(Fd(model), &status)) return error;
-    mode = status.st_mode & 0777;
   }
+  return MakeFolderLikeIn(parent, name, status.st_mode);
+}
+
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions) {
   const std::string entry = NameString(name);
-  const OsError error = Calls().make_folder_at(Fd(parent), entry.c_str(), mode);
+  const OsError error =
+      Calls().make_folder_at(Fd(parent), entry.c_str(), static_cast<mode_t>(permissions & 0777));
   return error == kErrorFileExists ? kSuccess : error;
+}
+
+OsError OpenParentFolder(FolderHandle folder, FolderHandle* parent) {
+  int fd = -1;
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+  if (OsError error = Calls().open_at(Fd(folder), "..", flags, 0, &fd)) return error;
+  *parent = fd;
+  return kSuccess;
 }
 
 OsError CloseFolder(FolderHandle folder) {

@@ -4,8 +4,8 @@
 
 #include "platform/path.h"
 #include "platform/win32/file_status.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -89,6 +89,22 @@ OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle /*
   return kSuccess;
 }
 
+// Windows gives a new folder the permissions its parent passes on.
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name,
+                         std::uint32_t /*permissions*/) {
+  return MakeFolderIn(parent, name);
+}
+
+// Windows opens no ".." through a handle: the parent is opened by the path
+// the folder has now.
+OsError OpenParentFolder(FolderHandle folder, FolderHandle* parent) {
+  std::string path;
+  if (OsError error = PathOfFile(folder, &path)) return error;
+  const std::size_t name_start = FileNameStart(path);
+  if (name_start == 0) return kErrorPathNotFound;
+  return OpenFolder(path.substr(0, name_start).c_str(), parent);
+}
+
 OsError CloseFolder(FolderHandle folder) {
   Calls().close_quietly(ToHandle(folder));
   return kSuccess;
@@ -114,9 +130,8 @@ OsError ListFolder(FolderHandle folder, std::vector<FolderEntry>* entries) {
 
 OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  if (OsError error =
-          Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
-                          FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
+                                      FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
   FILE_DISPOSITION_INFO disposition{};
@@ -129,8 +144,8 @@ OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
 
 OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status) {
   HANDLE handle = INVALID_HANDLE_VALUE;
-  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), FILE_READ_ATTRIBUTES,
-                                      kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT, &handle)) {
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), FILE_READ_ATTRIBUTES, kShareAll,
+                                      FILE_OPEN, FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
   const OsError error = StatusOfHandle(handle, status);
@@ -144,8 +159,8 @@ OsError OpenFileIn(FolderHandle folder, std::string_view name, LinkRule links, F
                    FileStatus* status) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   const ULONG options = links == LinkRule::kRefuse ? FILE_OPEN_REPARSE_POINT : 0;
-  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), GENERIC_READ,
-                                      FILE_SHARE_READ, FILE_OPEN, options, &handle)) {
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), GENERIC_READ, FILE_SHARE_READ,
+                                      FILE_OPEN, options, &handle)) {
     return error;
   }
   OsError error = StatusOfHandle(handle, status);
