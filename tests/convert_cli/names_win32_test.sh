@@ -87,6 +87,22 @@ case $case in
         "out/new/x.txt t/a/sub/ANSI_x.txt t/a/sub/x.txt " ] || fail "made $(find t out -type f)"
     done
     ;;
+  reserved_output_folders)
+    # An output folder, and the folders made in it for a tree, named as
+    # Windows would read a device or drop a final dot: made under that very
+    # name, the results in it. A dry run makes none of them.
+    mkdir -p t/com1
+    make_sources x.txt t/com1/y.txt
+    outputs=(nul aux.d sub/con dot.)
+    for output in "${outputs[@]}"; do
+      convert --dry-run --output-dir "$output" x.txt > /dev/null 2>err || fail "$output: $(cat err)"
+      [ ! -e "$output" ] || fail "the dry run made $output"
+      convert --output-dir "$output" x.txt 2>err || fail "$output: $(cat err)"
+      expect_bytes "$output/x.txt" "$converted"
+      convert -r --output-dir "$output" t 2>err || fail "$output -r: $(cat err)"
+      expect_bytes "$output/com1/y.txt" "$converted"
+    done
+    ;;
   *)
     fail "unknown case $case"
     ;;
