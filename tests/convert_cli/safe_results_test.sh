@@ -19,14 +19,19 @@ expect_entries() { [ "$(ls -A | tr '\n' ' ')" = "$1" ] || fail "folder holds [$(
 
 # The Linux process that is the program itself: the one started, or under
 # Wine the one that carries RUN_MARK, runs the program and is not
-# run_and_wait.
+# run_and_wait. Matched in the shell: a grep given the program's name would
+# match itself.
 program_pid() {
   [ -n "${RUN_MARK:-}" ] || { echo "$1"; return; }
+  local process environ command
   for _ in $(seq 900); do
     for process in /proc/[0-9]*; do
-      { tr '\0' '\n' < "$process/environ" | grep -qxF "RUN_MARK=$RUN_MARK" &&
-        tr '\0' ' ' < "$process/cmdline" | grep -v run_and_wait | grep -q trelvane-convert &&
-        echo "${process#/proc/}" && return; } 2>/dev/null
+      environ=$'\n'$(tr '\0' '\n' < "$process/environ" 2>/dev/null)$'\n'
+      [[ $environ == *$'\n'"RUN_MARK=$RUN_MARK"$'\n'* ]] || continue
+      command=$(tr '\0' ' ' < "$process/cmdline" 2>/dev/null)
+      [[ $command == *trelvane-convert* && $command != *run_and_wait* ]] || continue
+      echo "${process#/proc/}"
+      return
     done
     kill -0 "$1" 2>/dev/null || fail "the program ended before it could be found"
     sleep 0.1
@@ -59,6 +64,10 @@ release_wine_server_once_ended() {
   running "$runner" || fail "the run was over before Windows had ended the program"
   kill -CONT "$server"
 }
+
+# The same tests of other build trees may run on the machine at once: the
+# mark is made this run's own.
+[ -z "${RUN_MARK:-}" ] || export RUN_MARK="$RUN_MARK:$$:$folder"
 
 rm -rf "$folder"
 mkdir -p "$folder"
