@@ -101,14 +101,18 @@ def usage_error(tree, plan):
 class Walk:
     def __init__(self, tree, plan, expectation):
         self.tree, self.plan, self.expectation = tree, plan, expectation
-        self.seen, self.results, self.stopped = set(), {}, False
+        self.seen, self.names, self.results, self.stopped = set(), set(), {}, False
 
     def add(self, outcome):
-        if self.stopped:
+        """After a failure that stops the run, no later file is reached; after one
+        that may, a later file may be."""
+        if self.stopped == "surely":
             outcome.what = {"unreached"}
+        elif self.stopped:
+            outcome.what = outcome.what | {"unreached"}
         self.expectation.reaches.append(outcome)
-        if outcome.what == {"fail"} and not self.plan.keep_going:
-            self.stopped = True
+        if "fail" in outcome.what and not self.plan.keep_going and self.stopped != "surely":
+            self.stopped = "surely" if outcome.what == {"fail"} else "maybe"
 
     def argument(self, arg):
         entry = self.tree.entries.get(arg)
@@ -135,8 +139,10 @@ class Walk:
     def named_link(self, path, entry):
         if self.plan.mode == "in-place":
             return self.add(Outcome({"skip"}, source=path))
-        if entry.leads_to == "dangling":
-            return self.add(Outcome({"fail"}, source=path))
+        if entry.leads_to in ("dangling", "dir"):
+            whats = {"dangling": model_promises.DANGLING_NAMED_LINK_OUTCOMES,
+                     "dir": model_promises.FOLDER_NAMED_LINK_OUTCOMES}[entry.leads_to]
+            return self.add(Outcome(set(whats), source=path))
         whats = model_promises.NAMED_LINK_OUTCOMES
         if entry.leads_to == "outside":
             data = model_text_outside()
@@ -146,12 +152,13 @@ class Walk:
     def file(self, path, given, named, whats=None):
         """A file reached: the same name again is passed over; another name of it may be."""
         identity = self.tree.identity(path)
-        if path in self.seen:
+        if path in self.names:
             return self.add(Outcome({"skip"}, source=path))
         whats = set(whats or {"convert"})
         if identity in self.seen:
             whats |= model_promises.SECOND_NAME_OUTCOMES
-        self.seen.update({identity, path})
+        self.seen.add(identity)
+        self.names.add(path)
         self.add(self.judge(path, given, self.tree.entries[identity], whats))
 
     def judge(self, path, given, entry, whats):
@@ -170,7 +177,8 @@ class Walk:
         page = plan.source if plan.source != "auto" else "auto"
         if plan.mode == "in-place" and not plan.force and plan.line_ends != "keep":
             if model_text.convert(data, "cp866" if page == "auto" else page, "utf-8", None)[1]:
-                return Outcome({"skip"}, source=path, guard=True)
+                dry = model_promises.DRY_RUN_DROPPED_TEXT_OUTCOMES if plan.dry_run else {"skip"}
+                return Outcome(set(dry), source=path, guard=True)
         outcome = self.converted(path, given, data, page, whats)
         if page == "auto":
             outcome.what = outcome.what | {"skip"}

@@ -9,12 +9,19 @@ import os
 import re
 import stat
 
-# A symbolic link to a file, named on the command line without --in-place.
-NAMED_LINK_OUTCOMES = {"convert"}
-# A named link that leads nowhere.
-DANGLING_NAMED_LINK_OUTCOMES = {"fail"}
+# A symbolic link to a file, named on the command line without --in-place:
+# the manual has it converted (only --in-place passes it over) and, under
+# --follow-symlinks, followed only with that option.
+NAMED_LINK_OUTCOMES = {"convert", "skip"}
+# A named link that leads nowhere, or to a folder (never followed).
+DANGLING_NAMED_LINK_OUTCOMES = {"fail", "skip"}
+FOLDER_NAMED_LINK_OUTCOMES = {"fail", "skip"}
 # Another name of a file reached already (a hard link, or a named link to it).
 SECOND_NAME_OUTCOMES = {"skip", "convert"}
+# --dry-run --in-place on a file whose text the line rules would drop: the
+# real run passes it over (exit 1); a dry run, which converts nothing, may not
+# find out.
+DRY_RUN_DROPPED_TEXT_OUTCOMES = {"skip", "convert"}
 GUARD_REASONS = ("already converted", "unsure of its code page", "text would be lost")
 SUMMARY = re.compile(r"^trelvane-convert: (\d+) converted(?:, (\d+) skipped \((.*)\))?"
                      r"(?:, (\d+) failed)?(?:, (\d+) not started)?$")
@@ -125,6 +132,8 @@ def check_results(before, after, expectation, plan, stderr, interrupted=False):
         sure = reach.what == {"convert"} and not interrupted
         allowed[reach.result] = (data, sure, reach.source)
     for path in sorted(set(before) | set(after)):
+        if os.path.basename(path).startswith(".~"):
+            continue  # check_leftovers names it
         if path in allowed:
             problems += _check_result(path, before.get(path), after.get(path), *allowed[path])
         elif path in made_folders and path not in before:

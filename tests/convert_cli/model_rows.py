@@ -14,12 +14,14 @@ class Case:
     def __init__(self, row, tree, plan, **events):
         self.row, self.tree, self.plan = row, tree, plan
         self.signal = events.get("signal")  # "INT", "TERM", "HUP" or "KILL"
-        self.delay = events.get("delay", 0.0)
+        # When the signal comes: a share of the time the same run takes alone.
+        self.instant = events.get("instant", 0.0)
+        self.delay = 0.0
         self.swap = events.get("swap", False)
         self.compare_jobs = events.get("compare_jobs", False)
 
     def describe(self):
-        events = f" signal {self.signal} after {self.delay:.3f}s" if self.signal else ""
+        events = f" signal {self.signal} after {self.delay:.3f}s ({self.instant:.2f} of the run)" if self.signal else ""
         return self.plan.describe() + events + (" with the swapper" if self.swap else "")
 
 
@@ -114,22 +116,23 @@ def dry_run(rng, wine):
 
 def interrupt(rng, wine):
     """SIGINT, SIGTERM or SIGHUP at a random instant: nothing left half done."""
-    tree = model_tree.random_tree(rng, files=(6, 14))
+    tree = model_tree.random_tree(rng, files=(6, 14), big=0.5)
     plan = random_plan(rng, ["t"], dry_run=False)
-    return Case("interrupt", tree, plan, signal=rng.choice(["INT", "TERM", "HUP"]), delay=rng.random() * 0.05)
+    return Case("interrupt", tree, plan, signal=rng.choice(["INT", "TERM", "HUP"]), instant=rng.random())
 
 
 def kill(rng, wine):
     """SIGKILL at a random instant, then the same run again: it ends as one run would."""
-    tree = model_tree.random_tree(rng, files=(6, 14))
+    tree = model_tree.random_tree(rng, files=(6, 14), big=0.5)
     plan = random_plan(rng, ["t"], dry_run=False, mode=rng.choice(["beside", "output"]))
-    return Case("kill", tree, plan, signal="KILL", delay=rng.random() * 0.05)
+    return Case("kill", tree, plan, signal="KILL", instant=rng.random())
 
 
 def swap(rng, wine):
     """Another user swaps files and folders for links out of the tree as it runs."""
-    tree = _tree(rng, True)
-    plan = random_plan(rng, ["t"], dry_run=False)
+    tree = model_tree.random_tree(rng, files=(6, 14), big=0.3)
+    model_tree.add_links(tree, rng)
+    plan = random_plan(rng, ["t"], dry_run=False, jobs=rng.randint(1, 4))
     return Case("swap", tree, plan, swap=True)
 
 

@@ -17,6 +17,7 @@ import shlex
 import shutil
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model_events  # noqa: E402
@@ -33,6 +34,7 @@ def arguments():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--cases", type=int, default=None)
     parser.add_argument("--row", choices=sorted(model_rows.ROWS))
+    parser.add_argument("--rows", help="comma-separated: the rows to run, fixed seeds and random cases alike")
     parser.add_argument("--wine", action="store_true", help="the Windows build: no signals, links or swapper")
     parser.add_argument("--keep", action="store_true", help="keep the folders of failed cases")
     parser.add_argument("program", nargs="+")
@@ -45,8 +47,16 @@ def cases(args):
         seed = 1 if args.seed is None else args.seed
         return [(args.row, seed + n) for n in range(args.cases or 1)]
     rows = model_rows.rows(args.wine)
+    if args.rows:
+        chosen = args.rows.split(",")
+        unknown = set(chosen) - set(model_rows.ROWS)
+        if unknown:
+            sys.exit(f"model_test.py: no such row: {', '.join(sorted(unknown))}")
+        rows = [row for row in rows if row in chosen]
     fixed = [(row, seed) for row in rows for seed in FIXED_SEEDS]
-    base = random.randrange(10**6) if args.seed is None else args.seed
+    if args.seed is None:
+        args.seed = random.randrange(10**6)
+    base = args.seed
     rng = random.Random(base)
     extra = [(rng.choice(rows), rng.randrange(10**6)) for _ in range(args.cases or 0)]
     return fixed + extra
@@ -56,8 +66,22 @@ def build(row, seed, wine):
     return model_rows.make(row, random.Random(f"{row}:{seed}"), wine)
 
 
+def time_alone(program, case):
+    """How long the case's run takes with nothing befalling it."""
+    scratch = tempfile.mkdtemp(prefix="model-time-")
+    try:
+        work = model_tree.make_real(case.tree, scratch)
+        start = time.monotonic()
+        model_events.run(program, case.plan.command(), work)
+        return time.monotonic() - start
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
 def run_case(program, case, seed):
     """The broken promises of one case, with its folder (removed if none)."""
+    if case.signal:
+        case.delay = case.instant * time_alone(program, case)
     scratch = tempfile.mkdtemp(prefix="model-")
     work = model_tree.make_real(case.tree, scratch)
     outside = os.path.join(scratch, "outside")
@@ -147,7 +171,7 @@ def main():
             report(row, seed, case, problems, run, scratch, args)
         if not (problems and args.keep):
             shutil.rmtree(scratch, ignore_errors=True)
-    print(f"model: {len(todo) - failed} of {len(todo)} cases kept every promise")
+    print(f"model: {len(todo) - failed} of {len(todo)} cases kept every promise (seed {args.seed})")
     return 1 if failed else 0
 
 

@@ -172,7 +172,7 @@ KINDS = ["cp1252", "cp866", "cp1251", "utf-8", "utf-8-bom", "utf-16", "binary", 
 
 def make(kind, rng):
     """(bytes, page the text is written in or None) of a file of KIND."""
-    maker = {"utf-8-bom": _bom, "utf-16": _utf16, "binary": _binary, "empty": _empty,
+    maker = {"big": _big, "utf-8-bom": _bom, "utf-16": _utf16, "binary": _binary, "empty": _empty,
              "cr-only": _cr_only, "ctrl-z": _ctrl_z}.get(kind, _text)
     return maker(kind, rng)
 
@@ -215,3 +215,10 @@ def _ctrl_z(kind, rng):
     data = join_lines(rng, text_lines(rng, page), page, rng.choice(["lf", "crlf"]), True)
     tail = b"" if rng.random() < 0.4 else words(rng, ASCII, rng.randint(1, 40)).encode()
     return data + b"\x1a" + tail, page
+
+
+def _big(kind, rng):
+    """Some hundred kilobytes, so that a signal finds the run at work."""
+    page = rng.choice(["cp1252", "cp866"])
+    lines = text_lines(rng, page) * rng.randint(2000, 6000)
+    return join_lines(rng, lines, page, rng.choice(["lf", "crlf"]), True), page

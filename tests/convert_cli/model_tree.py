@@ -60,15 +60,16 @@ def add_file(tree, rng, path, content=None):
     return tree.add(path, Entry("file", data=data, page=page, content=content))
 
 
-def random_tree(rng, root="t", files=(3, 9)):
-    """A tree under ROOT: folders two deep, files of every kind, links, FIFOs."""
+def random_tree(rng, root="t", files=(3, 9), big=0.0):
+    """A tree under ROOT: folders two deep, files of every kind, links, FIFOs;
+    a share BIG of the files big ones."""
     tree = Tree()
     tree.add(root, Entry("dir"))
     folders = [root] + [tree.add(f"{root}/{name}", Entry("dir")) for name in ("a", "b")[: rng.randint(0, 2)]]
     if rng.random() < 0.4:
         folders.append(tree.add(f"{folders[-1]}/deep", Entry("dir")))
     for n in range(rng.randint(*files)):
-        add_file(tree, rng, f"{rng.choice(folders)}/f{n}.txt")
+        add_file(tree, rng, f"{rng.choice(folders)}/f{n}.txt", "big" if rng.random() < big else None)
     return tree
 
 
