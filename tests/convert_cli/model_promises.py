@@ -73,7 +73,8 @@ def announced_pages(stderr):
     for line in stderr.splitlines():
         match = re.match(r"^trelvane-convert: (.*): read as (\w+)", line)
         if match:
-            pages[match.group(1)] = names.get(match.group(2), match.group(2))
+            # The Windows build shows a path with Windows' separator.
+            pages[match.group(1).replace("\\", "/")] = names.get(match.group(2), match.group(2))
     return pages
 
 
@@ -165,6 +166,11 @@ def check_swapped(before, after, expectation, plan):
     """With the swapper at work: every file holds a source's text or a whole result."""
     import model_plan
     known = {s[1] for s in before.values() if s[0] == "file"}
+    if "convert" in NAMED_LINK_OUTCOMES:
+        # A folder given may be swapped for a link to a file outside before
+        # the run opens it: a named link is followed.
+        import model_tree
+        known |= set(model_tree.OUTSIDE_FILES.values())
     unknown_names = set()
     for reach in expectation.reaches:
         if reach.result is None or "convert" not in reach.what:

@@ -27,6 +27,7 @@ import model_rows  # noqa: E402
 import model_tree  # noqa: E402
 
 FIXED_SEEDS = (1, 2, 3)
+WINE_FIXED_SEEDS = (1, 2)  # each start of the Windows program costs a Wine process
 
 
 def arguments():
@@ -53,7 +54,7 @@ def cases(args):
         if unknown:
             sys.exit(f"model_test.py: no such row: {', '.join(sorted(unknown))}")
         rows = [row for row in rows if row in chosen]
-    fixed = [(row, seed) for row in rows for seed in FIXED_SEEDS]
+    fixed = [(row, seed) for row in rows for seed in (WINE_FIXED_SEEDS if args.wine else FIXED_SEEDS)]
     if args.seed is None:
         args.seed = random.randrange(10**6)
     base = args.seed

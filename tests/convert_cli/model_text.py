@@ -130,17 +130,55 @@ def is_mac(data):
     return b"\r" in head and b"\n" not in head
 
 
+def _as_numbers(error):
+    """Windows reads the bytes 1252 and 1251 leave undefined as the characters of
+    their numbers, and writes those characters back as them (the table's rows)."""
+    if isinstance(error, UnicodeDecodeError):
+        return "".join(chr(b) for b in error.object[error.start:error.end]), error.end
+    return bytes(ord(c) for c in error.object[error.start:error.end]), error.end
+
+
+codecs.register_error("trelvane-numbers", _as_numbers)
+C1_AS_NUMBERS = {"cp1252": {0x81, 0x8D, 0x8F, 0x90, 0x9D}, "cp1251": {0x98}}
+
+
 def recode(data, source, target):
     """DATA read in SOURCE written in TARGET, or None where the model cannot tell."""
     try:
-        text = data.decode(source)
-        out = text.encode(target)
+        text = _decode(data, source)
+        out = _encode(text, target)
     except (UnicodeDecodeError, UnicodeEncodeError):
         return None
-    bad = DIFFERENCES.get(PAGES[source], set()) | DIFFERENCES.get(PAGES[target], set())
-    if any(b in bad for b in data) or any(c in bad for c in text):
-        return None
     return out
+
+
+def _decode(data, page):
+    numbers = C1_AS_NUMBERS.get(page, set())
+    if any(b in DIFFERENCES.get(PAGES[page], set()) - numbers for b in data):
+        raise UnicodeDecodeError(page, data, 0, 1, "a byte the program reads otherwise")
+    return data.decode(page, "trelvane-numbers" if numbers else "strict")
+
+
+def _encode(text, page):
+    numbers = {chr(b) for b in C1_AS_NUMBERS.get(page, set())}
+    other = DIFFERENCES.get(PAGES[page], set()) - numbers
+    single_byte = not page.startswith("utf")
+    if any(c in other or (single_byte and 0x80 <= ord(c) < 0xA0 and c not in numbers) for c in text):
+        raise UnicodeEncodeError(page, text, 0, 1, "a character the program writes otherwise")
+    try:
+        return text.encode(page)
+    except UnicodeEncodeError:
+        if not numbers or any(c not in numbers for c in text if ord(c) > 127 and not _has(c, page)):
+            raise
+        return text.encode(page, "trelvane-numbers")
+
+
+def _has(char, page):
+    try:
+        char.encode(page)
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
 def convert(data, source, target, line_ends):
