@@ -162,6 +162,8 @@ def report(row, seed, case, problems, run, scratch, args):
 
 def main():
     args = arguments()
+    # The program runs in each case's folder: a relative path is taken from here.
+    args.program = [os.path.abspath(p) if os.path.exists(p) else p for p in args.program]
     failed = 0
     todo = cases(args)
     for row, seed in todo:
