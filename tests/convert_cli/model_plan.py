@@ -168,6 +168,10 @@ class Walk:
         byte_page = plan.source not in ("utf-8", "auto")
         if entry.content == "utf-16" and plan.source == "auto":
             return self.converted(path, given, data, "utf-16-le", whats)
+        if model_text.is_binary(data) and plan.source == "auto":
+            # Binary bytes may read as UTF-16 or UTF-32, which is then judged
+            # by its characters: whatever the detector makes of it.
+            return Outcome({"skip", "fail", "convert"}, source=path, result=self.result_path(path, given))
         if model_text.is_binary(data) and not plan.force:
             return Outcome({"skip"}, source=path)
         if entry.content == "utf-16" or (model_text.is_binary(data) and plan.source == "auto"):

@@ -169,8 +169,10 @@ def check_swapped(before, after, expectation, plan):
     if "convert" in NAMED_LINK_OUTCOMES:
         # A folder given may be swapped for a link to a file outside before
         # the run opens it: a named link is followed.
+        import model_text
         import model_tree
-        known |= set(model_tree.OUTSIDE_FILES.values())
+        for data in model_tree.OUTSIDE_FILES.values():  # ASCII: alike in every page
+            known |= {data, model_text.convert(data, "cp1252", "cp1252", plan.line_ends)[0]}
     unknown_names = set()
     for reach in expectation.reaches:
         if reach.result is None or "convert" not in reach.what:
@@ -189,3 +191,38 @@ def _output_folders(after, plan):
         return set()
     out = os.path.normpath(plan.out)
     return {p for p, s in after.items() if s[0] == "dir" and (p == out or p.startswith(out + "/"))}
+
+
+# What a run killed outright may leave, as the manual states it: under a
+# temporary name (.~ and hex digits) beside its final name, a complete result,
+# at most one for each file converted at once. A later run reading the folder
+# removes such a file once it is an hour old.
+KILL_LEFTOVER = re.compile(r"^\.~[0-9a-f]+$")
+
+
+def check_kill_leftovers(after, expectation, plan):
+    """The temporary files a SIGKILL left: each a whole result, beside where it goes."""
+    import model_plan
+    wholes = {}
+    for reach in expectation.reaches:
+        if reach.result and "convert" in reach.what:
+            folder = os.path.dirname(reach.result)
+            wholes.setdefault(folder, set()).add(model_plan.expected_bytes(reach, plan))
+    left = [p for p in after if os.path.basename(p).startswith(".~")]
+    problems = [f"{len(left)} temporary files stayed, more than the {plan.jobs} files converted at once"] \
+        if len(left) > plan.jobs else []
+    for path in left:
+        known = wholes.get(os.path.dirname(path), set())
+        if not KILL_LEFTOVER.match(os.path.basename(path)) or after[path][0] != "file":
+            problems.append(f"{path}: a temporary file of another form stayed")
+        elif not known or (None not in known and after[path][1] not in known):
+            problems.append(f"{path}: a temporary file stayed that is no whole result of a file of its folder")
+    return problems
+
+
+def age_leftovers(work, after, seconds=7200):
+    """Make what a killed run left look as old as a run long gone would leave it."""
+    for path in after:
+        if os.path.basename(path).startswith(".~"):
+            full = os.path.join(work, path)
+            os.utime(full, (os.stat(full).st_atime - seconds, os.stat(full).st_mtime - seconds))

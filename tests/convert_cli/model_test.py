@@ -100,7 +100,11 @@ def run_case(program, case, seed):
     after = model_promises.snapshot(work)
     problems = [] if run.status != "hung" else ["the run did not end"]
     problems += model_promises.check_unchanged(outside_before, model_promises.snapshot(outside), "outside")
-    problems += model_promises.check_leftovers(after)
+    if case.signal == "KILL":
+        problems += model_promises.check_kill_leftovers(after, model_plan.expect(case.tree, case.plan), case.plan)
+        model_promises.age_leftovers(work, after)
+    else:
+        problems += model_promises.check_leftovers(after)
     problems += check_run(program, case, work, before, after, run)
     if case.compare_jobs and not problems:
         problems += compare_jobs(program, case, run, after)
@@ -112,7 +116,8 @@ def check_run(program, case, work, before, after, run):
     if case.swap:
         return model_promises.check_swapped(before, after, expectation, case.plan)
     if case.signal:
-        problems = model_promises.check_results(before, after, expectation, case.plan, run.stderr, True)
+        killed = {p: s for p, s in after.items() if not os.path.basename(p).startswith(".~")}
+        problems = model_promises.check_results(before, killed, expectation, case.plan, run.stderr, True)
         return problems + (rerun(program, case, work, before, expectation) if case.signal == "KILL" else [])
     problems = model_promises.check_exit(expectation, run.status)
     problems += model_promises.check_summary(run.stderr, run.status, expectation)
@@ -122,7 +127,8 @@ def check_run(program, case, work, before, after, run):
 
 
 def rerun(program, case, work, before, expectation):
-    """After SIGKILL the same run again ends as a whole run would, leftovers removed."""
+    """After SIGKILL the same run again ends as a whole run would, the killed
+    run's leftovers, an hour old, removed."""
     again = model_events.run(program, case.plan.command(), work)
     after = model_promises.snapshot(work)
     problems = model_promises.check_leftovers(after)
@@ -154,7 +160,7 @@ def report(row, seed, case, problems, run, scratch, args):
         print(f"  {problem}")
     print("  tree: " + ", ".join(f"{p} ({e.content or e.kind}{' -> ' + e.target if e.target else ''})"
                                  for p, e in sorted(case.tree.entries.items()) if e.kind != "dir"))
-    print(f"  exit status {run.status}; stderr:\n    " + "\n    ".join(run.stderr.splitlines()[-15:]))
+    print(f"  exit status {run.status}; stderr:\n    " + "\n    ".join(run.stderr.splitlines()[-(200 if args.keep else 15):]))
     print("  replay: " + shlex.join(replay + ["--"] + args.program))
     if args.keep:
         print(f"  kept: {scratch}")
