@@ -29,9 +29,11 @@ ensure_packages() {
 
 # The window on Linux is Qt's; Liberation Sans is the font nearest the design's.
 # Qt's CMake files look for xkbcommon and say so when it is missing.
-# acl and attr set what a file converted in place must keep.
+# acl and attr set what a file converted in place must keep; dos2unix's
+# unix2dos and time's /usr/bin/time are what bench/run-batch-bench measures
+# against and with.
 native_packages=(cmake g++ ninja-build googletest libgtest-dev qt6-base-dev libxkbcommon-dev
-  fonts-liberation acl attr)
+  fonts-liberation acl attr dos2unix time)
 windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth)
 

@@ -111,6 +111,18 @@ void TextWriter::PutInPlace() {
   CheckIo(error, name_);
 }
 
+bool TextWriter::PutInPlaceOfSource(const platform::WriteWatch& watch) {
+  bool source_kept = false;
+  platform::OsError error = platform::PutInPlaceOfSource(replacement_, watch, &source_kept);
+  if (error != platform::kSuccess || source_kept) {
+    platform::DiscardReplacement(replacement_);
+  } else {
+    error = platform::CloseReplacement(replacement_);
+  }
+  CheckIo(error, name_);
+  return !source_kept;
+}
+
 void TextWriter::Abandon() {
   end_ = line_open_ ? line_start_ : end_;
   line_open_ = false;

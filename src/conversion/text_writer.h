@@ -81,6 +81,10 @@ class TextWriter {
   // of its own (see FinishReplacement), then given its name by PutInPlace.
   void Finish();
   void PutInPlace();
+  // The same in place of the watched source (see PutInPlaceOfSource): false,
+  // and the result given up, where a program opened the source to write as
+  // the result took its name, and the source kept it.
+  bool PutInPlaceOfSource(const platform::WriteWatch& watch);
   // Gives up a file that cannot be finished: one not yet named is deleted,
   // one named now is closed without the rest of its buffer and deleted;
   // standard output keeps what it was sent before the line under way.

@@ -1,6 +1,7 @@
 #include "convert_cli/convert_command.h"
 
 #include <iomanip>
+#include <sstream>
 
 #include "conversion/error_text.h"
 #include "conversion/in_out_error.h"
@@ -8,7 +9,7 @@
 #include "convert_cli/convert_run.h"
 #include "convert_cli/detection_report.h"
 #include "convert_cli/error_meaning.h"
-#include "convert_cli/printable_name.h"
+#include "convert_cli/printer.h"
 #include "convert_cli/source_sample.h"
 #include "detection/text_detection.h"
 #include "platform/code_page.h"
@@ -42,16 +43,14 @@ std::string SampleOf(const std::string& file) {
 }
 
 // Every FILE is looked at, whatever fails: a report, not a conversion.
-int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err) {
+int DetectFiles(const CommandLine& command, Printer& printer) {
   int exit_code = kExitSuccess;
   for (const std::string& file : command.files) {
     try {
       const std::string sample = SampleOf(file);
-      out << PrintableName(file) << ": "
-          << DetectionReport(DetectText(sample, PagesInEffect(command))) << '\n';
+      printer.Line(file + ": " + DetectionReport(DetectText(sample, PagesInEffect(command))));
     } catch (const EInOutError& failure) {
-      err << kProgramName << ": " << PrintableName(file) << ": "
-          << ErrorBoxText(MessageWithMeaning(failure.ErrorCode())) << '\n';
+      printer.FileMessage(file, ErrorBoxText(MessageWithMeaning(failure.ErrorCode())));
       exit_code = kExitConversionFailed;
     }
   }
@@ -59,10 +58,11 @@ int DetectFiles(const CommandLine& command, std::ostream& out, std::ostream& err
 }
 
 // Each page with the name Windows gives it and the names --from takes.
-void ListCodePages(std::ostream& out) {
+void ListCodePages(Printer& printer) {
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    out << std::left << std::setw(7) << page.number << std::setw(30) << page.name << page.aliases
-        << '\n';
+    std::ostringstream line;
+    line << std::left << std::setw(7) << page.number << std::setw(30) << page.name << page.aliases;
+    printer.Line(line.str());
   }
 }
 
@@ -70,33 +70,47 @@ std::string PageText(unsigned page) {
   return page == kAutoCodePage ? "auto" : std::to_string(page);
 }
 
+int RunCommand(const CommandLine& command, Printer& printer) {
+  switch (command.action) {
+    case CommandAction::kHelp:
+      printer.Text(kUsageText);
+      return kExitSuccess;
+    case CommandAction::kVersion:
+      printer.Line(std::string(kProgramName) + " " TRELVANE_VERSION_TEXT);
+      return kExitSuccess;
+    case CommandAction::kCodePages: {
+      platform::CodePagePair pages = PagesInEffect(command);
+      printer.Line("OEM " + PageText(pages.oem) + ", ANSI " + PageText(pages.ansi));
+      return kExitSuccess;
+    }
+    case CommandAction::kListCodePages:
+      ListCodePages(printer);
+      return kExitSuccess;
+    case CommandAction::kUsageError:
+      printer.UsageError(command.error);
+      return kExitUsageError;
+    case CommandAction::kDetect:
+      return DetectFiles(command, printer);
+    case CommandAction::kConvert:
+      break;
+  }
+  return RunConversion(command, printer);
+}
+
 }  // namespace
 
 int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& out,
                       std::ostream& err, bool err_is_terminal) {
-  const CommandLine command = ParseCommandLine(arguments);
-  switch (command.action) {
-    case CommandAction::kHelp:
-      out << kUsageText;
-      return kExitSuccess;
-    case CommandAction::kVersion:
-      out << kProgramName << " " TRELVANE_VERSION_TEXT "\n";
-      return kExitSuccess;
-    case CommandAction::kCodePages: {
-      platform::CodePagePair pages = PagesInEffect(command);
-      out << "OEM " << PageText(pages.oem) << ", ANSI " << PageText(pages.ansi) << '\n';
-      return kExitSuccess;
-    }
-    case CommandAction::kListCodePages:
-      ListCodePages(out);
-      return kExitSuccess;
-    case CommandAction::kUsageError:
-      err << kProgramName << ": " << command.error << '\n' << kTryHelpText << '\n';
-      return kExitUsageError;
-    case CommandAction::kDetect:
-      return DetectFiles(command, out, err);
-    case CommandAction::kConvert:
-      break;
-  }
-  return RunConversion(command, out, err, err_is_terminal);
+  Printer printer(out, err, err_is_terminal);
+  return RunConvertCommand(arguments, printer);
+}
+
+int RunConvertCommand(const std::vector<std::string>& arguments, Printer& printer) {
+  return RunCommand(ParseCommandLine(arguments), printer);
+}
+
+int ExitCodeAfterOutput(platform::OsError closing, int exit_code, Printer& printer) {
+  if (closing == platform::kSuccess) return exit_code;
+  printer.FileMessage("standard output", ErrorBoxText(MessageWithMeaning(closing)));
+  return exit_code == kExitSuccess ? kExitConversionFailed : exit_code;
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::size_t kFilesAThreadAhead = 8;
 
-int UsageError(const std::string& error, std::ostream& err) {
-  err << kProgramName << ": " << error << '\n' << kTryHelpText << '\n';
+int UsageError(const std::string& error, Printer& printer) {
+  printer.UsageError(error);
   return kExitUsageError;
 }
 
@@ -244,16 +244,15 @@ void Run::Drop() {
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, std::ostream& out, std::ostream& err,
-                  bool err_is_terminal) {
+int RunConversion(const CommandLine& command, Printer& printer) {
   const FileOptions options = FileOptionsFrom(command);
   if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, err);
+    return UsageError(error, printer);
   }
-  RunReport report(out, err, err_is_terminal, KnownFileCount(command), command.dry_run);
+  RunReport report(printer, KnownFileCount(command), command.dry_run);
   OutputTree output;
   try {
     if (!command.output_folder.empty()) output.Open(command.output_folder);

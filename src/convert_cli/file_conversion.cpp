@@ -8,7 +8,6 @@
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/detection_report.h"
-#include "convert_cli/printable_name.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/text_start.h"
 #include "detection/text_detection.h"
@@ -17,6 +16,7 @@
 #include "platform/code_page_tables/utf8_sequences.h"
 #include "platform/path.h"
 #include "platform/replacement.h"
+#include "platform/write_watch.h"
 
 namespace {
 
@@ -57,6 +57,22 @@ class OwnedFile {
 
  private:
   platform::FileHandle file_ = platform::kNoFile;
+};
+
+// A watch for writers on a source, ended with the conversion at the latest,
+// so that a writer waits no longer than it must.
+class OwnedWatch {
+ public:
+  OwnedWatch() = default;
+  ~OwnedWatch() { platform::StopWatching(watch_); }
+  OwnedWatch(const OwnedWatch&) = delete;
+  OwnedWatch& operator=(const OwnedWatch&) = delete;
+  platform::WriteWatch* Put() { return &watch_; }
+  const platform::WriteWatch& Get() const { return watch_; }
+  void Stop() { platform::StopWatching(watch_); }
+
+ private:
+  platform::WriteWatch watch_;
 };
 
 // What a byte order mark's page is called.
@@ -113,6 +129,7 @@ class FileConversion::Conversion {
   unsigned SourcePageInEffect() const;
   std::string ResultPath() const;
   std::string WouldBecome() const;
+  void WatchSource();
   void Convert();
   LineRule LineRuleToFollow() const;
   void PrepareSource(TextReader& source) const;
@@ -120,6 +137,7 @@ class FileConversion::Conversion {
   void PrepareResult(TextWriter& result) const;
   void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
   void ReportDroppedInput(TextReader& source, TextWriter& result);
+  void KeepAfterTheLastWrite(TextWriter& result, platform::FileHandle source);
   void CheckSourceUnchanged(platform::FileHandle source) const;
 
   const SourceFile& file_;
@@ -143,6 +161,9 @@ class FileConversion::Conversion {
   std::optional<CodePageChoice> choice_;
   std::string read_as_;
   std::optional<SkipReason> skipped_;
+  // In place: the watch for programs that open the source to write while it
+  // is converted, held until the result has taken its name.
+  OwnedWatch watch_;
   // The folder of the output folder's tree the result goes to, held open
   // until the result is in place or given up.
   HeldFolderPointer output_folder_;
@@ -156,6 +177,7 @@ class FileConversion::Conversion {
 
 FileOutcome FileConversion::Conversion::Prepare() {
   if (auto skip = Open()) return {std::move(skip), {}};
+  WatchSource();
   if (auto skip = Look()) return {std::move(skip), {}};
   if (options_.dry_run) return {std::nullopt, WouldBecome()};
   Convert();
@@ -370,15 +392,26 @@ std::string FileConversion::Conversion::ResultPath() const {
 }
 
 std::string FileConversion::Conversion::WouldBecome() const {
-  std::string line = PrintableName(file_.path) + " -> ";
+  std::string line = file_.path + " -> ";
   if (file_.standard_streams) {
     line += "standard output";
   } else {
-    line += PrintableName(ResultPath());
+    line += ResultPath();
     if (options_.place == ResultPlace::kInPlace) line += " (in place)";
   }
   if (options_.detect_source) line += " (read as " + read_as_ + ")";
   return line;
+}
+
+// In place, a program that opens the source to write while it is converted
+// would write into the file its result replaces: from here until the result
+// has taken its name, such an open fails the file, as a change does. One
+// that has it open for writing already fails it at once. Taken before the
+// first read, so that what is read is what the watch guards.
+void FileConversion::Conversion::WatchSource() {
+  if (options_.place != ResultPlace::kInPlace || options_.dry_run) return;
+  if (status_.kind != platform::EntryKind::kFile) return;
+  CheckIo(platform::WatchForWriters(source_.Get(), watch_.Put()), file_.path);
 }
 
 // The result is put in place only once complete, and only after the source
@@ -407,19 +440,31 @@ void FileConversion::Conversion::Convert() {
   if (skipped_) return;
   if (standard) return result.Close();
   result.Flush();
+  KeepAfterTheLastWrite(result, source.Handle());
+}
+
+// What a write would undo: Linux clears the set-ID bits when a user who is
+// not root writes to a file, and every write sets its date.
+void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
+                                                       platform::FileHandle source) {
+  if (options_.place == ResultPlace::kInPlace) {
+    CheckIo(platform::KeepPermissions(result.Handle(), status_), file_.path);
+  }
   if (options_.keep_date) {
-    CheckIo(platform::KeepModificationTime(result.Handle(), source.Handle()), ResultPath());
+    CheckIo(platform::KeepModificationTime(result.Handle(), source), ResultPath());
   }
 }
 
 // In the walk's order, once the result is complete: it takes its name only
-// if the source is found unchanged.
+// if the source is found unchanged, and in place keeps it only if no
+// program opened the source to write as it did; the watch ends only then.
 void FileConversion::Conversion::Commit() {
   if (!result_ || skipped_ || file_.standard_streams) return;
   result_->Finish();
   CheckSourceUnchanged(source_reader_->Handle());
   source_reader_->Close();
-  result_->PutInPlace();
+  if (!result_->PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
+  watch_.Stop();
   opened_folder_.Close(file_.path);
 }
 
@@ -486,12 +531,12 @@ void FileConversion::Conversion::PrepareResult(TextWriter& result) const {
   }
 }
 
-// A file converted in place keeps its owner, group, permission bits, access
-// list and extended attributes, or it is refused; what only the system may
-// set and it will not is said.
+// A file converted in place keeps its owner, group, access list and extended
+// attributes, or it is refused; what only the system may set and it will not
+// is said. Its permission bits follow once it is written (see Convert).
 void FileConversion::Conversion::KeepWhatInPlaceKeeps(TextWriter& result,
                                                       platform::FileHandle model) {
-  CheckIo(platform::KeepOwnerAndPermissions(result.Handle(), status_), file_.path);
+  CheckIo(platform::KeepOwner(result.Handle(), status_), file_.path);
   std::vector<std::string> not_kept;
   CheckIo(platform::KeepAttributes(result.Handle(), model, &not_kept), file_.path);
   for (const std::string& attribute : not_kept) {
@@ -519,10 +564,11 @@ void FileConversion::Conversion::ReportDroppedInput(TextReader& source, TextWrit
 }
 
 // The name must still be the file that was read, as it was read: a program
-// that wrote to it or saved another file under its name meanwhile keeps
-// its work.
+// that wrote to it, opened it to write or saved another file under its name
+// meanwhile keeps its work.
 void FileConversion::Conversion::CheckSourceUnchanged(platform::FileHandle source) const {
   if (status_.kind != platform::EntryKind::kFile) return;
+  if (platform::OpenedForWriting(watch_.Get())) throw SourceChangedError();
   platform::FileStatus now;
   const platform::OsError error = name_is_source_ ? platform::StatusIn(folder_, name_, &now)
                                                   : platform::StatusOfFile(source, &now);

@@ -5,10 +5,10 @@
 #include <exception>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "convert_cli/file_report.h"
+#include "convert_cli/printer.h"
 #include "convert_cli/skip_reason.h"
 
 // What a run of trelvane-convert tells the user: a status line for each file
@@ -20,8 +20,7 @@ class RunReport : public FileReport, private ReadProgress {
  public:
   // `file_count` is the number of files when it is known before the run; a
   // dry run converts nothing, and so shows no status lines.
-  RunReport(std::ostream& out, std::ostream& err, bool err_is_terminal,
-            std::optional<int> file_count, bool dry_run = false);
+  RunReport(Printer& printer, std::optional<int> file_count, bool dry_run = false);
 
   // The run takes up the file shown as `path`; `named` when the user named
   // it, which gets its status line at once; one found in a folder gets it
@@ -29,8 +28,8 @@ class RunReport : public FileReport, private ReadProgress {
   void StartFile(const std::string& path, bool named);
   void Converting() override;
   void Note(const std::string& text) override;
-  ReadProgress* Progress() override { return on_terminal_ ? this : nullptr; }
-  void BeforeStandardOutput() override { EndStatusLine(); }
+  ReadProgress* Progress() override { return printer_.ErrIsTerminal() ? this : nullptr; }
+  void BeforeStandardOutput() override { printer_.EndStatusLine(); }
 
   void Converted() { ++converted_; }
   void Skipped(const std::string& path, const SkipReason& reason);
@@ -48,13 +47,10 @@ class RunReport : public FileReport, private ReadProgress {
 
  private:
   void SetStatus(const std::string& text);
-  void EndStatusLine();
   void BytesRead(std::uint64_t bytes_read, std::uint64_t size) override;
   void Summary();
 
-  std::ostream& out_;
-  std::ostream& err_;
-  bool on_terminal_;
+  Printer& printer_;
   std::optional<int> file_count_;
   bool dry_run_;
   std::string path_;
@@ -69,5 +65,4 @@ class RunReport : public FileReport, private ReadProgress {
   std::string status_text_;
   std::string shown_text_;
   std::chrono::steady_clock::time_point status_time_;
-  bool line_open_ = false;
 };

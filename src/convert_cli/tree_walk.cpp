@@ -5,6 +5,7 @@
 
 #include "convert_cli/command_line.h"
 #include "platform/folder.h"
+#include "platform/leftover.h"
 #include "platform/path.h"
 #include "platform/temporary_name.h"
 
@@ -37,8 +38,11 @@ class Walker {
   bool File(platform::FolderHandle folder, const platform::FolderEntry& entry,
             const std::string& path, const std::string& below);
 
-  bool Skip(const std::string& path, std::string reason) {
-    visitor_.Skip(path, {std::move(reason)});
+  bool Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                const std::string& path);
+
+  bool Skip(const std::string& path, std::string reason, std::string detail = {}) {
+    visitor_.Skip(path, {.text = std::move(reason), .detail = std::move(detail)});
     return true;
   }
 
@@ -144,7 +148,7 @@ bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& en
   if (!rules_.result_prefix.empty() && entry.name.starts_with(rules_.result_prefix)) {
     return Skip(path, "named like a result");
   }
-  if (platform::IsTemporaryName(entry.name)) return Skip(path, "left unfinished by a run");
+  if (platform::IsTemporaryName(entry.name)) return Leftover(folder, entry, path);
   return visitor_.File({.path = path,
                         .folder = folder,
                         .name = entry.name,
@@ -154,6 +158,25 @@ bool Walker::File(platform::FolderHandle folder, const platform::FolderEntry& en
                         .below = below,
                         .folders = folders_,
                         .held = held_});
+}
+
+// What a run killed outright left goes once no run can be writing it; what
+// is not plainly such a leftover of the user's is only named.
+bool Walker::Leftover(platform::FolderHandle folder, const platform::FolderEntry& entry,
+                      const std::string& path) {
+  using platform::Leftover;
+  Leftover outcome = Leftover::kNotOwn;
+  const platform::OsError error =
+      platform::RemoveLeftover(folder, entry.name, rules_.leftover_quiet_seconds, &outcome);
+  std::string detail = "not removed, as it is not a file of the user's alone";
+  if (error != platform::kSuccess) {
+    detail = "could not be removed";
+  } else if (outcome == Leftover::kRemoved) {
+    detail = "removed";
+  } else if (outcome == Leftover::kRecent) {
+    detail = "not removed, as it changed within the hour: a run may be writing it";
+  }
+  return Skip(path, "left unfinished by a run", std::move(detail));
 }
 
 }  // namespace

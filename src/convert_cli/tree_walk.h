@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct WalkRules {
   bool skip_links_at_top = false;
   // The folder the results go to, never walked for sources.
   std::optional<platform::FileIdentity> output_folder = {};
+  // A file a killed run left under a temporary name is removed once it has
+  // not changed for this long: no run is writing it any more.
+  std::int64_t leftover_quiet_seconds = 3600;
 };
 
 // What is wrong with the arguments before anything is converted: a folder
@@ -44,6 +48,7 @@ std::string ArgumentError(const std::vector<std::string>& arguments, bool recurs
 // folder and the depth, not with the tree. Every folder and file is reached
 // through the open folder it lies in, never through a link: links, FIFOs,
 // devices and sockets, files named like a result and files a run left
-// unfinished are passed over, each with its reason.
+// unfinished are passed over, each with its reason; of these last, the
+// user's own are removed once quiet (see platform/leftover.h).
 void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
                    WalkVisitor& visitor);

@@ -17,4 +17,15 @@ bool StandardErrorIsTerminal();
 OsError WriteStandardError(std::string_view text);
 OsError WriteStandardOutput(std::string_view text);
 
+// Closes standard output once the program has written all it will, as a
+// file system may fail a write only then (NFS, a quota); kSuccess where the
+// program was given none.
+OsError CloseStandardOutput();
+
+// Called first in main: a standard stream the program was started without
+// (">&-") gets a stand-in that fails every write to it, or read from it,
+// with kErrorInvalidHandle, so that no file the program opens takes its
+// place and the output meant for the stream cannot land in that file.
+void StandInForClosedStandardStreams();
+
 }  // namespace platform

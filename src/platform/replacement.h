@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/folder.h"
 #include "platform/os_error.h"
+#include "platform/write_watch.h"
 
 namespace platform {
 
@@ -28,6 +29,8 @@ struct Replacement {
   std::string name;
   std::string temporary_name;
   bool named = false;
+  // Written whole (FinishReplacement).
+  bool finished = false;
   // The system's record of it while it waits for its name, if any.
   void* unfinished = nullptr;
 };
@@ -45,14 +48,27 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
 OsError CreateReplacement(const char* path, FileHandle model, Replacement* replacement);
 
 // Written whole: what the system reports only at a close (Linux on a network
-// disk) is reported here, before the file has taken its name. On Linux it is
-// closed, under its temporary name; Windows keeps it open, as only its
-// handle may rename a file that goes with its handle.
+// disk) is reported before the file has taken its name. On Linux a file
+// under a temporary name is closed here; one of no name stays open, and is
+// named and closed in PutInPlace, just before it takes its name, so that a
+// run killed outright leaves it under a temporary name for as short a time
+// as can be. Windows keeps it open, as only its handle may rename a file
+// that goes with its handle.
 OsError FinishReplacement(Replacement& replacement);
 
 // Gives the replacement its name, replacing what stood there; an open one
 // stays open. On failure it keeps its temporary name, for DiscardReplacement.
 OsError PutInPlace(Replacement& replacement);
+
+// The same for a replacement of the watched source that stands under its
+// name (see write_watch.h). A program that opens the source to write as the
+// replacement takes its name would write into the file replaced: on Linux
+// the two swap names, and should the watch then show such an open, they
+// swap back, the source keeps its name and `*source_kept` says so; the
+// replacement then stands under its temporary name, for DiscardReplacement.
+// Without a watch, or where the file system cannot swap names, it is
+// PutInPlace.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& watch, bool* source_kept);
 
 // Closes what is still open of a replacement that has taken its name.
 OsError CloseReplacement(Replacement& replacement);
@@ -62,15 +78,24 @@ OsError CloseReplacement(Replacement& replacement);
 // work is the one to report.
 void DiscardReplacement(Replacement& replacement);
 
-// Gives the new `file` the owner, group and permission bits of a file whose
-// status is `model` (as it was opened) exactly, as a file converted in place
-// keeps them. Where they cannot be kept (another user's file, and the user
-// not root), fails with kErrorOwnerNotKept. Windows gives a new file its
-// folder's permissions and its creator as owner; nothing is done there.
-OsError KeepOwnerAndPermissions(FileHandle file, const FileStatus& model);
+// Gives the new `file` the owner and group of a file whose status is
+// `model` (as it was opened), as a file converted in place keeps them. Where
+// they cannot be kept (another user's file, and the user not root), fails
+// with kErrorOwnerNotKept. Windows gives a new file its folder's permissions
+// and its creator as owner; nothing is done there.
+OsError KeepOwner(FileHandle file, const FileStatus& model);
+
+// Gives the new `file` the permission bits of `model` exactly, set-user-ID
+// and set-group-ID included, the umask and the folder's default access list
+// notwithstanding. Called after the last write, as Linux clears those two
+// bits when a user who is not root writes to a file; where the system will
+// not set them, fails with kErrorOwnerNotKept. Nothing is done on Windows.
+OsError KeepPermissions(FileHandle file, const FileStatus& model);
 
 // Gives the new `file` what else `model` carries: on Linux its access list
-// and extended attributes, on Windows its attributes and alternate streams.
+// (none where `model` has none, whatever the folder's default one gave the
+// new file) and extended attributes, on Windows its attributes and alternate
+// streams.
 // What must be kept and cannot fails with kErrorAttributesNotKept; what the
 // system keeps for itself and refuses to the user (Linux's security.* and
 // trusted.* attributes) is left out and named in `*not_kept`.

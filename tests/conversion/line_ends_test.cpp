@@ -29,6 +29,7 @@ const LineEndCase kLineEndCases[] = {
     {"empty", "", "", "", ""},
     {"lf and cr lf", "one\ntwo\r\n", "one\r\ntwo\r\n", "one\ntwo\n", "one\rtwo\r"},
     {"cr cr lf", "a\r\r\nb\n", "a\r\nb\r\n", "a\nb\n", "a\rb\r"},
+    {"run of crs before lf", "a\r\r\r\r\nb\n", "a\r\nb\r\n", "a\nb\n", "a\rb\r"},
     {"lone cr", "a\rb\n", "ab\r\n", "ab\n", "ab\r"},
     {"single cr", "\r", "\r\n", "\n", "\r"},
     {"no final line end", "one\ntwo", "one\r\ntwo\r\n", "one\ntwo\n", "one\rtwo\r"},
@@ -78,6 +79,22 @@ std::string CaseName(const testing::TestParamInfo<LineEndCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineEnds, testing::ValuesIn(kLineEndCases), CaseName);
+
+// The CRs right before an LF end the line with it, however many: the warning
+// about dropped lone CRs counts only those that end no line.
+TEST(LineEnds, CrsBeforeAnLfAreNoLoneCrs) {
+  const struct {
+    std::string source;
+    std::uint64_t lone_crs;
+  } kCases[] = {
+      {"a\r\nb", 0}, {"a\r\r\nb", 0}, {"a\r\r\r\r\nb", 0}, {"a\rb\r\r\n", 1}, {"a\r\rb\n", 2}};
+  for (const auto& c : kCases) {
+    for (bool system_pair : {true, false}) {
+      const Converted converted = Convert(c.source, {.from = 437, .system_pair = system_pair});
+      EXPECT_EQ(converted.dropped.lone_crs, c.lone_crs) << testing::PrintToString(c.source);
+    }
+  }
+}
 
 // Bytes dense in what line rules look at, over several block starts.
 std::string RandomSource(std::mt19937& random) {

@@ -43,6 +43,7 @@ const LineCase kLineCases[] = {
     {"last line without end", "one\ntwo", "one\r\ntwo\r\n"},
     {"lone cr dropped", "a\rb\n", "ab\r\n"},
     {"cr cr lf is one end", "a\r\r\nb\n", "a\r\nb\r\n"},
+    {"any run of crs before lf is one end", "a\r\r\r\nb\n", "a\r\nb\r\n"},
     {"cr at end of file dropped", "abc\r", "abc\r\n"},
     {"single cr", "\r", "\r\n"},
     {"empty lines", "\n\n", "\r\n\r\n"},

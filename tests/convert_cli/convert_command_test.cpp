@@ -118,7 +118,8 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
 
 TEST(RunReport, StandardOutputStartsOnALineOfItsOwn) {
   std::ostringstream out, status;
-  RunReport report(out, status, true, 2);
+  Printer printer(out, status, true);
+  RunReport report(printer, 2);
   report.StartFile("-", true);
   report.BeforeStandardOutput();
   EXPECT_EQ(status.str(), "Converting 1 file of 2\n");

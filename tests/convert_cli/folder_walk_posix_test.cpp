@@ -1,9 +1,11 @@
 // What a walk through a folder takes and passes over, with what only Linux
 // makes here: links to files and folders, and a FIFO.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,6 +94,67 @@ TEST(FolderWalk, TakesRegularTextFilesAndSaysWhatItPassesOver) {
     WalkArguments({root.string()}, {.recursive = true, .result_prefix = "ANSI_"}, recorder);
     EXPECT_EQ(recorder.files, layout.files);
     EXPECT_EQ(recorder.skipped, layout.skipped);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What a walk says of each file under a temporary name, and what stays.
+struct LeftoverCase {
+  const char* what;
+  std::int64_t quiet_seconds;
+  void (*make)(const fs::path& leftover);
+  const char* detail;
+  bool stays;
+};
+
+class LeftoverRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  std::vector<std::string> details;
+  void Skip(const std::string& path, const SkipReason& reason) override {
+    Recorder::Skip(path, reason);
+    details.push_back(reason.detail);
+  }
+};
+
+void Plain(const fs::path& leftover) { WriteFileBytes(leftover.string(), "whole\r\n"); }
+
+const LeftoverCase kLeftovers[] = {
+    {"the user's own, quiet long enough", 0, Plain, "removed", false},
+    {"the user's own, changed lately", 3600, Plain,
+     "not removed, as it changed within the hour: a run may be writing it", true},
+    {"one with another name", 0,
+     [](const fs::path& leftover) {
+       Plain(leftover);
+       fs::create_hard_link(leftover, leftover.parent_path() / "other-name");
+     },
+     "not removed, as it is not a file of the user's alone", true},
+    {"another user's", 0,
+     [](const fs::path& leftover) {
+       Plain(leftover);
+       if (geteuid() == 0) (void)!chown(leftover.c_str(), 65534, 65534);
+     },
+     "not removed, as it is not a file of the user's alone", true},
+};
+
+TEST(FolderWalk, RemovesOnlyTheUsersOwnQuietLeftoversAndNamesTheRest) {
+  for (const LeftoverCase& leftover : kLeftovers) {
+    SCOPED_TRACE(leftover.what);
+    if (geteuid() != 0 && std::string(leftover.what) == "another user's") continue;
+    TempFolder folder;
+    const fs::path root = folder.Path() / "tree";
+    fs::create_directories(root);
+    leftover.make(root / ".~5d2e9b71c0");
+    LeftoverRecorder recorder(root);
+    WalkRules rules{.recursive = true, .result_prefix = "ANSI_"};
+    rules.leftover_quiet_seconds = leftover.quiet_seconds;
+    WalkArguments({root.string()}, rules, recorder);
+    EXPECT_EQ(recorder.skipped, std::vector<std::string>{".~5d2e9b71c0: left unfinished by a run"});
+    EXPECT_EQ(recorder.details, std::vector<std::string>{leftover.detail});
+    EXPECT_EQ(fs::exists(root / ".~5d2e9b71c0"), leftover.stays);
   }
 }
 

@@ -5,7 +5,9 @@
 # JOBS is the number of files converted at once (-j). The program runs as
 # EMULATOR... PROGRAM (Wine for the Windows build), in
 # FOLDER, with relative names, as a Windows program under Wine takes no
-# Linux path apart.
+# Linux path apart. Under Wine, PROGRAM is run_and_wait and the program it
+# runs, and RUN_MARK, in the environment, tells the program's own Linux
+# process.
 set -euo pipefail
 folder=$1 case=$2 jobs=$3
 shift 3
@@ -14,6 +16,49 @@ run=("$@" -j "$jobs")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_bytes() { [ "$(od -An -c "$1")" = "$(printf "$2" | od -An -c)" ] || fail "$1 holds [$(cat "$1")]"; }
 expect_entries() { [ "$(ls -A | tr '\n' ' ')" = "$1" ] || fail "folder holds [$(ls -A | tr '\n' ' ')], not [$1]"; }
+
+# The Linux process that is the program itself: the one started, or under
+# Wine the one that carries RUN_MARK, runs the program and is not
+# run_and_wait.
+program_pid() {
+  [ -n "${RUN_MARK:-}" ] || { echo "$1"; return; }
+  for _ in $(seq 900); do
+    for process in /proc/[0-9]*; do
+      { tr '\0' '\n' < "$process/environ" | grep -qxF "RUN_MARK=$RUN_MARK" &&
+        tr '\0' ' ' < "$process/cmdline" | grep -v run_and_wait | grep -q trelvane-convert &&
+        echo "${process#/proc/}" && return; } 2>/dev/null
+    done
+    kill -0 "$1" 2>/dev/null || fail "the program ended before it could be found"
+    sleep 0.1
+  done
+  fail "the program's process never appeared"
+}
+
+# The Wine server of the program's prefix: the one working in the folder
+# Wine names after the prefix's device and inode.
+wine_server() {
+  local prefix server
+  prefix=$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
+  server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$prefix"))
+  for process in $(pgrep -x 'wineserver(64)?'); do
+    [[ $(readlink "/proc/$process/cwd") == */"$server" ]] && { echo "$process"; return; }
+  done
+  fail "no Wine server for $prefix"
+}
+hold_wine_server() {
+  server=$(wine_server)
+  trap 'kill -CONT "$server"' EXIT
+  kill -STOP "$server"
+}
+# Neither gone nor a zombie.
+running() { kill -0 "$1" 2>/dev/null && ! grep -q ') Z ' "/proc/$1/stat" 2>/dev/null; }
+# Once the program's Linux process has ended, the run must still be waiting
+# for Windows to end the program.
+release_wine_server_once_ended() {
+  while running "$pid"; do sleep 0.05; done
+  running "$runner" || fail "the run was over before Windows had ended the program"
+  kill -CONT "$server"
+}
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -43,7 +88,11 @@ case $case in
     # unfinished result goes, and the earlier one stays. The file before it
     # is in place; the one after it, which several threads convert
     # meanwhile, never is.
+    # _held_server (Wine): the Wine server is held back as the program is
+    # killed, as a loaded machine may hold it; the run is over only once
+    # the server has let go of the program's files.
     signal=${case#interrupted_}
+    signal=${signal%_held_server}
     mkfifo src.txt
     printf 'one\n' > a.txt
     printf 'after\n' > z.txt
@@ -53,22 +102,30 @@ case $case in
     # A shell without job control starts background commands deaf to SIGINT.
     # --force: a FIFO is looked at for Unicode only once it ends.
     env --default-signal=INT "${run[@]}" --force a.txt src.txt z.txt 2>/dev/null &
-    pid=$!
+    runner=$!
+    pid=$(program_pid "$runner")
     # The unfinished result has a temporary name, or on Linux none at all
     # (O_TMPFILE), showing only among the program's open files.
     unfinished() { ls -A | grep -q '^\.~' || ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '(deleted)'; }
-    for _ in $(seq 100); do
+    # Waited for as long as the program runs: a Wine program on a loaded
+    # machine may take many seconds to start. The bound is a last guard.
+    for _ in $(seq 900); do
       unfinished && [ -e ANSI_a.txt ] && break
+      kill -0 "$pid" 2>/dev/null || fail "the program ended before its result appeared"
       sleep 0.1
     done
     unfinished || fail "no unfinished result appeared"
     # Time for another thread to convert z.txt, were it to.
     sleep 0.5
+    [ "$case" = "${case%_held_server}" ] || hold_wine_server
     kill -s "$signal" "$pid"
+    [ "$case" = "${case%_held_server}" ] || release_wine_server_once_ended
     status=0
-    wait "$pid" || status=$?
+    wait "$runner" || status=$?
     exec 3>&-
-    [ "$status" -ne 0 ] || fail "the run ended well"
+    # Wine gives a program a signal ended the exit code 0; the FIFO, still
+    # open for writing, keeps the run from ending well there too.
+    [ "$status" -ne 0 ] || [ -n "${RUN_MARK:-}" ] || fail "the run ended well"
     expect_entries "ANSI_a.txt ANSI_src.txt a.txt src.txt z.txt "
     expect_bytes ANSI_a.txt 'one\r\n'
     expect_bytes ANSI_src.txt 'earlier\r\n'

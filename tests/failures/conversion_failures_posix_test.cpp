@@ -1,6 +1,6 @@
 // Failures that take Linux itself to bring about: permissions, a full disk, the open-file
-// limit, results that are no files, and the errno values the Linux layer turns into
-// Windows codes.
+// limit, results that are no files, programs that open a source to write while it is
+// converted in place, and the errno values the Linux layer turns into Windows codes.
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
 #include "conversion/in_out_error.h"
+#include "platform/fault_injection/file_faults.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
 #include "support/child_process.h"
@@ -266,6 +268,107 @@ TEST(PosixInPlaceTest, KeepsOwnerGroupAndPermissionsOrRefuses) {
     EXPECT_EQ(Octal(status.st_mode & 07777), "0646");
     EXPECT_EQ(ReadFileBytes(file),
               c.converted_by_nobody ? kSourceBytes : "first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  }
+}
+
+// The calls of a conversion of `file` in place, counted: the conversion is
+// made on a copy of it beside it, which then goes.
+std::vector<platform::fault_injection::FileOperation> InPlaceCalls(const std::string& file) {
+  const std::string copy = file + ".count";
+  WriteFileBytes(copy, ReadFileBytes(file));
+  platform::fault_injection::FailOperation(0, platform::kSuccess);
+  ConvertAsCommandLine(copy, {.place = ResultPlace::kInPlace});
+  std::vector<platform::fault_injection::FileOperation> calls =
+      platform::fault_injection::Operations();
+  fs::remove(copy);
+  return calls;
+}
+
+// Where in `calls` (counted from 1) the first `operation` is, or the last.
+std::size_t FirstOf(const std::vector<platform::fault_injection::FileOperation>& calls,
+                    platform::fault_injection::FileOperation operation) {
+  return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), operation) -
+                                  calls.begin()) +
+         1;
+}
+
+std::size_t LastOf(const std::vector<platform::fault_injection::FileOperation>& calls,
+                   platform::fault_injection::FileOperation operation) {
+  return calls.size() - static_cast<std::size_t>(
+                            std::find(calls.rbegin(), calls.rend(), operation) - calls.rbegin());
+}
+
+enum class WriterOpens { kBeforeTheRun, kAsItIsRead, kAsTheResultTakesItsName };
+
+// A program that opens a file to write while it is converted in place, and
+// writes only once the result would have taken the name, would write into
+// the file the result replaces. Opened before the run, the file fails at
+// once as in use. Opened as it is read (just before its first read) or as
+// the result takes its name (just before the last call that gives it the
+// name, after the last look at the source), the open breaks the run's lease
+// and goes on, and the file fails as changed. Either way the writer's text
+// lands in the file, and nothing is left beside it.
+TEST(PosixInPlaceTest, WriterOfTheSourceFailsItAndLosesNothing) {
+  using platform::fault_injection::FileOperation;
+  struct Case {
+    const char* what;
+    WriterOpens opens;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"opened before the run", WriterOpens::kBeforeTheRun, "failed 32"},
+      {"opened as it is read", WriterOpens::kAsItIsRead, "changed while being converted"},
+      {"opened as the result takes its name", WriterOpens::kAsTheResultTakesItsName,
+       "changed while being converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string file = folder.File("a.txt");
+    WriteFileBytes(file, kSourceBytes);
+    const std::vector<FileOperation> calls = InPlaceCalls(file);
+    std::promise<int> opened;
+    std::promise<void> written_after;
+    std::thread writer;
+    const auto open_to_write = [&] {
+      writer = std::thread([&] {
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        opened.set_value(fd);
+        written_after.get_future().wait();
+        if (fd < 0) return;
+        EXPECT_EQ(write(fd, "appended\n", 9), 9);
+        close(fd);
+      });
+      ASSERT_GE(opened.get_future().get(), 0) << std::strerror(errno);
+    };
+    switch (c.opens) {
+      case WriterOpens::kBeforeTheRun:
+        open_to_write();
+        break;
+      case WriterOpens::kAsItIsRead:
+        platform::fault_injection::BeforeCall(FirstOf(calls, FileOperation::kRead), open_to_write);
+        break;
+      case WriterOpens::kAsTheResultTakesItsName:
+        platform::fault_injection::BeforeCall(LastOf(calls, FileOperation::kPutInPlace),
+                                              open_to_write);
+        break;
+    }
+
+    std::string report = "converted";
+    try {
+      ConvertAsCommandLine(file, {.place = ResultPlace::kInPlace});
+    } catch (const SourceChangedError& error) {
+      report = error.what();
+    } catch (const EInOutError& error) {
+      report = "failed " + std::to_string(error.ErrorCode());
+    }
+    written_after.set_value();
+    if (writer.joinable()) writer.join();
+    platform::fault_injection::FailOperation(0, platform::kSuccess);
+
+    EXPECT_EQ(report, c.report);
+    EXPECT_EQ(ReadFileBytes(file), kSourceBytes + "appended\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
   }
 }

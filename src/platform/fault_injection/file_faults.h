@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/os_error.h"
@@ -38,6 +39,24 @@ enum class FileOperation {
 // fails with `code`; 0 fails none.
 void FailOperation(std::size_t fail_at, OsError code);
 
+// Starts counting afresh, failing none: `action` runs once, just before the
+// `at`-th call from now (counted from 1) is made, so that a test can act at
+// a chosen point of a conversion (open the source to write as it is read,
+// or as its result takes its name) and wait there for what it started.
+void BeforeCall(std::size_t at, std::function<void()> action);
+
+// Starts counting afresh: as the `call`-th call from now (counted from 1)
+// returns, before its caller sees what it did, the thread that made it is
+// interrupted by `signal_number` (on Windows, the program is ended as
+// TerminateProcess ends it), as an interrupt landing at that very instant
+// would be. 0 interrupts none. The calls succeed.
+void InterruptAfter(std::size_t call, int signal_number);
+
+// Linux: from now on the file system makes no unnamed file (O_TMPFILE), as
+// some do not, and results are made under a temporary name from the start.
+void RefuseUnnamedFiles(bool refuse);
+bool UnnamedFilesRefused();
+
 // The calls counted since, in order, the failed one included.
 const std::vector<FileOperation>& Operations();
 
@@ -48,6 +67,11 @@ std::size_t OpenFileCount();
 // system's own table of calls in front of which the counting one stands.
 OsError Count(FileOperation operation);
 void CountOpened(OsError error);
+// Passes `error` on, once the call has interrupted the program if it is the
+// one picked.
+OsError Returned(OsError error);
+// The system's own way of interrupting the program; its own file.
+void Interrupt(int signal_number);
 void CountClosed();
 
 // Puts the counting calls in front of the system's; the system's own file.

@@ -17,7 +17,7 @@ OsError Opened(OsError error) {
 OsError OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flags,
                  HANDLE* handle) {
   if (OsError error = Count(FileOperation::kOpen)) return error;
-  return Opened(System().open_path(path, access, share, disposition, flags, handle));
+  return Returned(Opened(System().open_path(path, access, share, disposition, flags, handle)));
 }
 
 FileOperation KindOfOpen(ULONG disposition, ULONG options) {
@@ -28,46 +28,47 @@ FileOperation KindOfOpen(ULONG disposition, ULONG options) {
 OsError OpenIn(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
                ULONG disposition, ULONG options, HANDLE* handle) {
   if (OsError error = Count(KindOfOpen(disposition, options))) return error;
-  return Opened(System().open_in(folder, name, access, share, disposition, options, handle));
+  return Returned(
+      Opened(System().open_in(folder, name, access, share, disposition, options, handle)));
 }
 
 OsError Read(HANDLE file, void* buffer, DWORD size, DWORD* count) {
   if (OsError error = Count(FileOperation::kRead)) return error;
-  return System().read(file, buffer, size, count);
+  return Returned(System().read(file, buffer, size, count));
 }
 
 OsError Write(HANDLE file, const void* data, DWORD size, DWORD* count) {
   if (OsError error = Count(FileOperation::kWrite)) return error;
-  return System().write(file, data, size, count);
+  return Returned(System().write(file, data, size, count));
 }
 
 OsError Close(HANDLE handle) {
   const OsError error = Count(FileOperation::kClose);
   const OsError system_error = System().close(handle);
   CountClosed();
-  return error != kSuccess ? error : system_error;
+  return Returned(error != kSuccess ? error : system_error);
 }
 
 OsError CloseFolder(HANDLE handle) {
   const OsError error = Count(FileOperation::kCloseQuietly);
   const OsError system_error = System().close_quietly(handle);
   CountClosed();
-  return error != kSuccess ? error : system_error;
+  return Returned(error != kSuccess ? error : system_error);
 }
 
 OsError Status(HANDLE handle, BY_HANDLE_FILE_INFORMATION* status) {
   if (OsError error = Count(FileOperation::kStatus)) return error;
-  return System().status(handle, status);
+  return Returned(System().status(handle, status));
 }
 
 OsError FileType(HANDLE handle, DWORD* type) {
   if (OsError error = Count(FileOperation::kStatus)) return error;
-  return System().file_type(handle, type);
+  return Returned(System().file_type(handle, type));
 }
 
 OsError List(HANDLE folder, bool restart, void* buffer, DWORD size) {
   if (OsError error = Count(FileOperation::kList)) return error;
-  return System().list(folder, restart, buffer, size);
+  return Returned(System().list(folder, restart, buffer, size));
 }
 
 // Which operation a change of a file's information is: its deletion mark is
@@ -84,71 +85,62 @@ FileOperation KindOfChange(FILE_INFO_BY_HANDLE_CLASS kind, const void* informati
 
 OsError RenameIn(HANDLE file, HANDLE folder, std::wstring_view name) {
   if (OsError error = Count(FileOperation::kPutInPlace)) return error;
-  return System().rename_in(file, folder, name);
+  return Returned(System().rename_in(file, folder, name));
 }
 
 OsError SetInformation(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information,
                        DWORD size) {
   if (OsError error = Count(KindOfChange(kind, information))) return error;
-  return System().set_information(handle, kind, information, size);
+  return Returned(System().set_information(handle, kind, information, size));
 }
 
 OsError GetBasicInformation(HANDLE handle, FILE_BASIC_INFO* information) {
   if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return System().get_basic_information(handle, information);
+  return Returned(System().get_basic_information(handle, information));
 }
 
 OsError FinalPath(HANDLE handle, std::wstring* path) {
   if (OsError error = Count(FileOperation::kStatus)) return error;
-  return System().final_path(handle, path);
+  return Returned(System().final_path(handle, path));
 }
 
 OsError GetModified(HANDLE handle, FILETIME* modified) {
   if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return System().get_modified(handle, modified);
+  return Returned(System().get_modified(handle, modified));
 }
 
 OsError SetModified(HANDLE handle, const FILETIME* modified) {
   if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return System().set_modified(handle, modified);
+  return Returned(System().set_modified(handle, modified));
 }
 
 OsError ListStreams(HANDLE file, std::vector<std::wstring>* streams) {
   if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return System().list_streams(file, streams);
+  return Returned(System().list_streams(file, streams));
 }
 
 OsError DeletePath(const wchar_t* path) {
   if (OsError error = Count(FileOperation::kRemove)) return error;
-  return System().delete_path(path);
+  return Returned(System().delete_path(path));
 }
 
 OsError AttributesOfPath(const wchar_t* path, DWORD* attributes) {
   if (OsError error = Count(FileOperation::kStatus)) return error;
-  return System().attributes_of_path(path, attributes);
+  return Returned(System().attributes_of_path(path, attributes));
 }
 
-constexpr SystemCalls kCountingCalls = {OpenPath,
-                                        OpenIn,
-                                        Read,
-                                        Write,
-                                        Close,
-                                        CloseFolder,
-                                        Status,
-                                        FileType,
-                                        List,
-                                        RenameIn,
-                                        SetInformation,
-                                        GetBasicInformation,
-                                        FinalPath,
-                                        GetModified,
-                                        SetModified,
-                                        ListStreams,
-                                        DeletePath,
-                                        AttributesOfPath};
+constexpr SystemCalls kCountingCalls = {
+    OpenPath,  OpenIn,      Read,        Write,       Close,          CloseFolder,
+    Status,    FileType,    List,        RenameIn,    SetInformation, GetBasicInformation,
+    FinalPath, GetModified, SetModified, ListStreams, DeletePath,     AttributesOfPath};
 
 }  // namespace
 
 void UseCountingCalls() { UseCalls(kCountingCalls); }
+
+// Windows has no signals: an interrupted program is one ended outright.
+void Interrupt(int signal_number) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(128 + signal_number));
+}
 
 }  // namespace platform::fault_injection

@@ -19,6 +19,14 @@ OsError FailAndClose(int fd, OsError error) {
   return error;
 }
 
+// Past the file size limit (ulimit -f), Linux sends SIGXFSZ, which would end
+// the program in the middle of a write with no message. Ignored, the write
+// fails with EFBIG instead: that file's failure, told and cleaned up as any.
+bool IgnoreFileSizeSignal() {
+  signal(SIGXFSZ, SIG_IGN);
+  return true;
+}
+
 EntryKind KindOf(mode_t mode) {
   if (S_ISLNK(mode)) return EntryKind::kLink;
   if (S_ISDIR(mode)) return EntryKind::kFolder;
@@ -82,6 +90,8 @@ OsError ReadFromFile(FileHandle file, void* buffer, std::size_t size, std::size_
 
 // Linux may write fewer bytes than asked; the rest goes in further calls.
 OsError WriteToFile(FileHandle file, const void* data, std::size_t size) {
+  static const bool file_size_signal_ignored = IgnoreFileSizeSignal();
+  (void)file_size_signal_ignored;
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
     std::size_t count = 0;

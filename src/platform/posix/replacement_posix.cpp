@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// The extended attribute a file's POSIX access list is kept in.
+constexpr char kAccessList[] = "system.posix_acl_access";
+
 int Fd(FileHandle file) { return static_cast<int>(file); }
 int Fd(FolderHandle folder, int) { return static_cast<int>(folder); }
 
@@ -60,13 +63,13 @@ OsError CreateNamed(int folder, mode_t mode, Replacement* replacement) {
       replacement->name,
       [&](const std::string& name) {
         const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-        return Calls().open_at(folder, name.c_str(), flags, mode, &fd);
+        return MakeUnfinished(
+            folder, name, [&] { return Calls().open_at(folder, name.c_str(), flags, mode, &fd); },
+            &replacement->unfinished);
       },
       &replacement->temporary_name);
-  if (error != kSuccess) return error;
-  replacement->file = fd;
-  replacement->unfinished = RememberUnfinished(folder, replacement->temporary_name);
-  return kSuccess;
+  if (error == kSuccess) replacement->file = fd;
+  return error;
 }
 
 // A file of no name until it is complete: a killed run leaves nothing. Where
@@ -87,19 +90,37 @@ OsError Create(int folder, mode_t mode, Replacement* replacement) {
 OsError NameUnnamed(Replacement& replacement) {
   const std::string self = "/proc/self/fd/" + std::to_string(Fd(replacement.file));
   const int folder = Fd(replacement.folder, 0);
-  const OsError error = CreateUnderTemporaryName(
+  return CreateUnderTemporaryName(
       replacement.name,
       [&](const std::string& name) {
-        return Calls().link_at(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+        return MakeUnfinished(
+            folder, name,
+            [&] {
+              return Calls().link_at(AT_FDCWD, self.c_str(), folder, name.c_str(),
+                                     AT_SYMLINK_FOLLOW);
+            },
+            &replacement.unfinished);
       },
       &replacement.temporary_name);
-  if (error != kSuccess) return error;
-  replacement.unfinished = RememberUnfinished(folder, replacement.temporary_name);
-  return kSuccess;
+}
+
+OsError CloseOpenFile(Replacement& replacement) {
+  const OsError error = CloseFile(replacement.file);
+  replacement.file = kNoFile;
+  return error;
 }
 
 bool Unnamed(const Replacement& replacement) {
   return !replacement.named && replacement.temporary_name.empty();
+}
+
+// A result of no name takes a temporary one first, as a name taken meanwhile
+// must not be replaced. A finished one is closed as it is named: what closing
+// reports still comes before it takes its name.
+OsError NameForTheRename(Replacement& replacement) {
+  if (!Unnamed(replacement)) return kSuccess;
+  if (OsError error = NameUnnamed(replacement)) return error;
+  return replacement.finished ? CloseOpenFile(replacement) : kSuccess;
 }
 
 OsError ReleaseFolder(Replacement& replacement) {
@@ -113,6 +134,25 @@ void Forget(Replacement& replacement) {
   ForgetUnfinished(replacement.unfinished);
   replacement.unfinished = nullptr;
   replacement.temporary_name.clear();
+}
+
+OsError Exchange(const Replacement& replacement) {
+  return Calls().exchange_at(Fd(replacement.folder, 0), replacement.temporary_name.c_str(),
+                             replacement.name.c_str());
+}
+
+// The replacement goes back under its temporary name, for DiscardReplacement.
+// Should that fail, the source keeps the temporary name and is never
+// deleted: the failure is told, and nothing of the writer's is lost.
+OsError SwapBack(Replacement& replacement, bool* source_kept) {
+  const OsError error = Exchange(replacement);
+  if (error != kSuccess) {
+    Forget(replacement);
+    return error;
+  }
+  replacement.named = false;
+  *source_kept = true;
+  return kSuccess;
 }
 
 // The names of `model`'s extended attributes, each ended by a NUL; none
@@ -146,9 +186,7 @@ OsError AttributeValue(FileHandle model, const char* name, std::string* value) {
 // The user's own attributes and the access list carry what the file means to
 // its users, so a file that cannot keep them is not replaced. The system's
 // (security.*, trusted.*) are the system's to give: a new file gets its own.
-bool MustBeKept(std::string_view name) {
-  return name.starts_with("user.") || name == "system.posix_acl_access";
-}
+bool MustBeKept(std::string_view name) { return name.starts_with("user.") || name == kAccessList; }
 
 OsError KeepAttribute(FileHandle file, FileHandle model, const char* name,
                       std::vector<std::string>* not_kept) {
@@ -161,8 +199,20 @@ OsError KeepAttribute(FileHandle file, FileHandle model, const char* name,
   return kSuccess;
 }
 
+// Nothing to remove where the folder has no default access list, or the
+// file system keeps none. Asked first, as ext4 removes even an access list
+// that is not there, in a journal transaction of its own.
+OsError RemoveInheritedAccessList(FileHandle file) {
+  std::size_t size = 0;
+  OsError error = Calls().get_attribute(Fd(file), kAccessList, nullptr, 0, &size);
+  if (error == kSuccess) error = Calls().remove_attribute(Fd(file), kAccessList);
+  if (error == kErrorNotFound || error == kErrorNotSupported) return kSuccess;
+  return error == kErrorAccessDenied ? kErrorAttributesNotKept : error;
+}
+
+// A second interrupt, in another thread, leaves the ending to the first.
 void DeleteUnfinishedAndEnd(int signal_number) {
-  DeleteUnfinished();
+  if (!DeleteUnfinished()) return;
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
@@ -180,27 +230,49 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   return Create(Fd(folder, 0), mode, replacement);
 }
 
+// A nameless file would be lost closed: it stays open, and is named and
+// closed only as it takes its name, so that a killed run leaves it under a
+// temporary name for as short a time as can be.
 OsError FinishReplacement(Replacement& replacement) {
-  if (Unnamed(replacement)) {
-    if (OsError error = NameUnnamed(replacement)) return error;
-  }
-  const OsError error = CloseFile(replacement.file);
-  replacement.file = kNoFile;
-  return error;
+  replacement.finished = true;
+  if (Unnamed(replacement)) return kSuccess;
+  return CloseOpenFile(replacement);
 }
 
 // rename() replaces the name itself: a link there is gone, its target and a
-// hard-linked file's other names untouched.
+// hard-linked file's other names untouched. What closing a finished file
+// reports still comes before it takes its name.
 OsError PutInPlace(Replacement& replacement) {
-  if (Unnamed(replacement)) {
-    if (OsError error = NameUnnamed(replacement)) return error;
-  }
+  if (OsError error = NameForTheRename(replacement)) return error;
   const int folder = Fd(replacement.folder, 0);
   const OsError error =
       Calls().rename_at(folder, replacement.temporary_name.c_str(), replacement.name.c_str());
   if (error != kSuccess) return error;
   Forget(replacement);
   replacement.named = true;
+  return kSuccess;
+}
+
+// Swapped, the source stands under the temporary name: one whose watch
+// shows no writer goes; one that a writer opened meanwhile, its open having
+// begun as the names were swapped, swaps back. A writer whose open() call
+// is still under way as the source goes is the one left unseen.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& watch, bool* source_kept) {
+  *source_kept = false;
+  if (watch.file == kNoFile) return PutInPlace(replacement);
+  if (OsError error = NameForTheRename(replacement)) return error;
+  const int folder = Fd(replacement.folder, 0);
+  const OsError error = Exchange(replacement);
+  if (error == kErrorInvalidParameter || error == kErrorNotSupported)
+    return PutInPlace(replacement);
+  if (error != kSuccess) return error;
+  replacement.named = true;
+  if (OpenedForWriting(watch)) return SwapBack(replacement, source_kept);
+  // Should the removal fail, DiscardReplacement tries it again.
+  if (OsError removal = Calls().remove_at(folder, replacement.temporary_name.c_str())) {
+    return removal;
+  }
+  Forget(replacement);
   return kSuccess;
 }
 
@@ -223,30 +295,42 @@ void DiscardReplacement(Replacement& replacement) {
 }
 
 // The owner only where it differs, so that an ordinary user's own file needs
-// no privilege; fchmod only where open() took bits off through the umask, or
-// a change of owner cleared the set-user-ID bits.
-OsError KeepOwnerAndPermissions(FileHandle file, const FileStatus& model) {
+// no privilege.
+OsError KeepOwner(FileHandle file, const FileStatus& model) {
   struct stat made {};
   if (OsError error = Calls().status(Fd(file), &made)) return error;
-  bool mode_kept = (made.st_mode & 07777) == model.permissions;
-  if (model.owner != made.st_uid || model.group != made.st_gid) {
-    const OsError error = Calls().change_owner(Fd(file), model.owner, model.group);
-    if (error == kErrorAccessDenied) return kErrorOwnerNotKept;
-    if (error != kSuccess) return error;
-    mode_kept = false;
-  }
-  return mode_kept ? kSuccess : Calls().change_mode(Fd(file), model.permissions);
+  if (model.owner == made.st_uid && model.group == made.st_gid) return kSuccess;
+  const OsError error = Calls().change_owner(Fd(file), model.owner, model.group);
+  return error == kErrorAccessDenied ? kErrorOwnerNotKept : error;
 }
 
-// Set after the permission bits, which the access list's mask then agrees
-// with, as it did on the model.
+// fchmod only where open() took bits off through the umask, the folder's
+// default access list gave others, or a change of owner or a write cleared
+// the set-ID bits. Linux drops the set-group-ID bit quietly for a group the
+// user is not in, so a set-ID bit asked for is read back.
+OsError KeepPermissions(FileHandle file, const FileStatus& model) {
+  struct stat made {};
+  if (OsError error = Calls().status(Fd(file), &made)) return error;
+  if ((made.st_mode & 07777) == model.permissions) return kSuccess;
+  if (OsError error = Calls().change_mode(Fd(file), model.permissions)) return error;
+  if ((model.permissions & (S_ISUID | S_ISGID)) == 0) return kSuccess;
+  if (OsError error = Calls().status(Fd(file), &made)) return error;
+  return (made.st_mode & 07777) == model.permissions ? kSuccess : kErrorOwnerNotKept;
+}
+
+// The access list's mask agrees with the permission bits set afterwards, as
+// it did on the model. A folder's default access list gives every new file
+// an access list of its own: where the model has none, it goes.
 OsError KeepAttributes(FileHandle file, FileHandle model, std::vector<std::string>* not_kept) {
   std::string names;
   if (OsError error = AttributeNames(model, &names)) return error;
+  bool access_list_kept = false;
   for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
-    if (OsError error = KeepAttribute(file, model, names.c_str() + at, not_kept)) return error;
+    const char* name = names.c_str() + at;
+    if (OsError error = KeepAttribute(file, model, name, not_kept)) return error;
+    access_list_kept = access_list_kept || std::string_view(name) == kAccessList;
   }
-  return kSuccess;
+  return access_list_kept ? kSuccess : RemoveInheritedAccessList(file);
 }
 
 OsError KeepModificationTime(FileHandle file, FileHandle model) {
@@ -265,6 +349,7 @@ void DeleteUnfinishedFilesOnInterrupt() {
     if (previous.sa_handler == SIG_IGN) continue;
     action.sa_handler = DeleteUnfinishedAndEnd;
     sigemptyset(&action.sa_mask);
+    for (int blocked : kInterruptSignals) sigaddset(&action.sa_mask, blocked);
     sigaction(signal_number, &action, nullptr);
   }
 }

@@ -29,6 +29,8 @@ struct SystemCalls {
   OsError (*make_folder_at)(int folder, const char* name, mode_t mode);
   OsError (*link_at)(int from_folder, const char* from, int to_folder, const char* to, int flags);
   OsError (*rename_at)(int folder, const char* from, const char* to);
+  // Swaps the two names' files, both of which must be there.
+  OsError (*exchange_at)(int folder, const char* one, const char* other);
   OsError (*remove_at)(int folder, const char* name);
   OsError (*change_owner)(int fd, uid_t owner, gid_t group);
   OsError (*change_mode)(int fd, mode_t mode);
@@ -37,6 +39,7 @@ struct SystemCalls {
   OsError (*get_attribute)(int fd, const char* name, void* value, std::size_t size,
                            std::size_t* count);
   OsError (*set_attribute)(int fd, const char* name, const void* value, std::size_t size);
+  OsError (*remove_attribute)(int fd, const char* name);
 };
 
 // The table in force: the system's own unless a test has put in its own.

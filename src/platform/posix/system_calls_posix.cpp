@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -73,6 +74,10 @@ OsError RenameAt(int folder, const char* from, const char* to) {
   return Checked(renameat(folder, from, folder, to));
 }
 
+OsError ExchangeAt(int folder, const char* one, const char* other) {
+  return Checked(renameat2(folder, one, folder, other, RENAME_EXCHANGE));
+}
+
 OsError RemoveAt(int folder, const char* name) { return Checked(unlinkat(folder, name, 0)); }
 
 OsError ChangeOwner(int fd, uid_t owner, gid_t group) { return Checked(fchown(fd, owner, group)); }
@@ -93,10 +98,13 @@ OsError SetAttribute(int fd, const char* name, const void* value, std::size_t si
   return Checked(fsetxattr(fd, name, value, size, 0));
 }
 
+OsError RemoveAttribute(int fd, const char* name) { return Checked(fremovexattr(fd, name)); }
+
 constexpr SystemCalls kSystemsCalls = {
-    OpenAt,     MakeBlocking, Read,           Write,        Close,       Close,    Status,
-    StatusAt,   List,         MakeFolderAt,   LinkAt,       RenameAt,    RemoveAt, ChangeOwner,
-    ChangeMode, SetTimes,     ListAttributes, GetAttribute, SetAttribute};
+    OpenAt,       MakeBlocking, Read,           Write,        Close,    Close,
+    Status,       StatusAt,     List,           MakeFolderAt, LinkAt,   RenameAt,
+    ExchangeAt,   RemoveAt,     ChangeOwner,    ChangeMode,   SetTimes, ListAttributes,
+    GetAttribute, SetAttribute, RemoveAttribute};
 
 std::atomic<const SystemCalls*> g_calls{&kSystemsCalls};
 

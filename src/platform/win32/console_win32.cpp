@@ -56,4 +56,15 @@ OsError WriteStandardOutput(std::string_view text) {
   return WriteStandardStream(STD_OUTPUT_HANDLE, text);
 }
 
+OsError CloseStandardOutput() {
+  HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return kSuccess;
+  SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+  return CloseFile(reinterpret_cast<FileHandle>(handle));
+}
+
+// A handle the program was started without stays null, and a new file's
+// handle never takes its place: there is nothing to stand in for.
+void StandInForClosedStandardStreams() {}
+
 }  // namespace platform

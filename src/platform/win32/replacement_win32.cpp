@@ -154,9 +154,16 @@ void DiscardReplacement(Replacement& replacement) {
   ReleaseFolder(replacement);
 }
 
-OsError KeepOwnerAndPermissions(FileHandle /*file*/, const FileStatus& /*model*/) {
-  return kSuccess;
+// The source's sharing rule keeps writers out while it is open.
+OsError PutInPlaceOfSource(Replacement& replacement, const WriteWatch& /*watch*/,
+                           bool* source_kept) {
+  *source_kept = false;
+  return PutInPlace(replacement);
 }
+
+OsError KeepOwner(FileHandle /*file*/, const FileStatus& /*model*/) { return kSuccess; }
+
+OsError KeepPermissions(FileHandle /*file*/, const FileStatus& /*model*/) { return kSuccess; }
 
 // The times in FILE_BASIC_INFO stay as they are where they are 0.
 OsError KeepAttributes(FileHandle file, FileHandle model, std::vector<std::string>* /*not_kept*/) {
