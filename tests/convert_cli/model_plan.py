@@ -125,8 +125,14 @@ class Walk:
         return self.file(arg, arg, named=True)
 
     def folder(self, folder, given):
-        for path in sorted(self.tree.entries):
+        """The folder's entries in sorted order, with the results put in it
+        earlier in the run (as -j 1 puts them), which are named like one."""
+        made = {r for r in self.results if self.plan.mode == "beside" and not self.plan.dry_run}
+        for path in sorted(set(self.tree.entries) | made):
             if os.path.dirname(path) != folder:
+                continue
+            if path not in self.tree.entries:
+                self.add(Outcome({"skip"}, source=path))
                 continue
             entry = self.tree.entries[path]
             if entry.kind == "dir":

@@ -11,6 +11,7 @@ for the Windows build; it runs in the case's folder with relative names.
 """
 
 import argparse
+import difflib
 import os
 import random
 import shlex
@@ -146,10 +147,19 @@ def compare_jobs(program, case, run, after):
         for what, n, first in (("exit status", run.status, one.status), ("stdout", run.stdout, one.stdout),
                                ("stderr", run.stderr, one.stderr)):
             if n != first:
-                problems.append(f"-j {case.plan.jobs} and -j 1 differ in {what}: {n!r} against {first!r}")
+                problems.append(f"-j {case.plan.jobs} and -j 1 differ in {what}: {_difference(n, first)}")
         return problems + model_promises.check_unchanged(model_promises.snapshot(work), after, "-j 1 against -j N")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def _difference(many, one):
+    """The first lines where -j N's output and -j 1's part."""
+    if not isinstance(many, (str, bytes)):
+        return f"{many!r} against {one!r}"
+    many, one = (t.decode("utf-8", "replace") if isinstance(t, bytes) else t for t in (many, one))
+    lines = difflib.unified_diff(one.splitlines(), many.splitlines(), "-j 1", "-j N", n=1, lineterm="")
+    return "\n    " + "\n    ".join(list(lines)[:12])
 
 
 def report(row, seed, case, problems, run, scratch, args):
