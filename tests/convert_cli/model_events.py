@@ -83,7 +83,10 @@ def swap_once(rng, work, aims, swapped):
         os.unlink(path)
         os.rename(moved, path)
         return
-    entries = [os.path.join(f, n) for f, ds, fs in os.walk(work) for n in ds + fs if "swapped" not in n]
+    # The program's own temporary names are left alone: a file renamed away
+    # from under it is one it can no longer find to remove.
+    entries = [os.path.join(f, n) for f, ds, fs in os.walk(work) for n in ds + fs
+               if "swapped" not in n and not n.startswith(".~")]
     if not entries:
         return
     path = rng.choice(entries)
