@@ -9,13 +9,12 @@ import os
 import re
 import stat
 
-# A symbolic link to a file, named on the command line without --in-place:
-# the manual has it converted (only --in-place passes it over) and, under
-# --follow-symlinks, followed only with that option.
-NAMED_LINK_OUTCOMES = {"convert", "skip"}
-# A named link that leads nowhere, or to a folder (never followed).
-DANGLING_NAMED_LINK_OUTCOMES = {"fail", "skip"}
-FOLDER_NAMED_LINK_OUTCOMES = {"fail", "skip"}
+# A symbolic link named on the command line meets the guard a link found in a
+# folder meets: passed over, whether it leads to a file, a folder or nowhere
+# (--follow-symlinks, which would follow it, is not among the model's options).
+NAMED_LINK_OUTCOMES = {"skip"}
+DANGLING_NAMED_LINK_OUTCOMES = {"skip"}
+FOLDER_NAMED_LINK_OUTCOMES = {"skip"}
 # Another name of a file reached already (a hard link, or a named link to it).
 SECOND_NAME_OUTCOMES = {"skip", "convert"}
 # --dry-run --in-place on a file whose text the line rules would drop: the
