@@ -198,7 +198,9 @@ class Walk:
     def converted(self, path, given, data, page, whats):
         result = self.result_path(path, given)
         if result in self.results and "convert" in whats and self.plan.mode == "output":
-            return Outcome({"fail"}, source=path, result=result)
+            failure = Outcome({"fail"}, source=path, result=result)
+            failure.collides_with = self.results[result]
+            return failure
         self.results[result] = path
         return Outcome(set(whats), result=result, data=data, source=path, page=page)
 

@@ -225,3 +225,14 @@ def age_leftovers(work, after, seconds=7200):
         if os.path.basename(path).startswith(".~"):
             full = os.path.join(work, path)
             os.utime(full, (os.stat(full).st_atime - seconds, os.stat(full).st_mtime - seconds))
+
+
+def check_collisions(stderr, expectation):
+    """The second of two results of one name fails naming both sources."""
+    lines = stderr.replace("\\", "/").splitlines()
+    problems = []
+    for reach in expectation.reaches:
+        first = getattr(reach, "collides_with", None)
+        if first and reach.what == {"fail"} and not any(reach.source in l and first in l for l in lines):
+            problems.append(f"{reach.source}: its failure does not name {first}, whose result it would replace")
+    return problems

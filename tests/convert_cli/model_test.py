@@ -122,6 +122,7 @@ def check_run(program, case, work, before, after, run):
         return problems + (rerun(program, case, work, before, expectation) if case.signal == "KILL" else [])
     problems = model_promises.check_exit(expectation, run.status)
     problems += model_promises.check_summary(run.stderr, run.status, expectation)
+    problems += model_promises.check_collisions(run.stderr, expectation)
     if expectation.usage or case.plan.dry_run:
         return problems + model_promises.check_unchanged(before, after, "with nothing to do")
     return problems + model_promises.check_results(before, after, expectation, case.plan, run.stderr)
