@@ -194,8 +194,8 @@ def _output_folders(after, plan):
 
 # What a run killed outright may leave, as the manual states it: under a
 # temporary name (.~ and hex digits) beside its final name, a complete result,
-# at most one for each file converted at once. A later run reading the folder
-# removes such a file once it is an hour old.
+# at most one for each file converted at once. (A later run reading the folder
+# removes such a file once it has not changed for an hour.)
 KILL_LEFTOVER = re.compile(r"^\.~[0-9a-f]+$")
 
 
@@ -218,13 +218,6 @@ def check_kill_leftovers(after, expectation, plan):
             problems.append(f"{path}: a temporary file stayed that is no whole result of a file of its folder")
     return problems
 
-
-def age_leftovers(work, after, seconds=7200):
-    """Make what a killed run left look as old as a run long gone would leave it."""
-    for path in after:
-        if os.path.basename(path).startswith(".~"):
-            full = os.path.join(work, path)
-            os.utime(full, (os.stat(full).st_atime - seconds, os.stat(full).st_mtime - seconds))
 
 
 def check_collisions(stderr, expectation):

@@ -103,7 +103,6 @@ def run_case(program, case, seed):
     problems += model_promises.check_unchanged(outside_before, model_promises.snapshot(outside), "outside")
     if case.signal == "KILL":
         problems += model_promises.check_kill_leftovers(after, model_plan.expect(case.tree, case.plan), case.plan)
-        model_promises.age_leftovers(work, after)
     else:
         problems += model_promises.check_leftovers(after)
     problems += check_run(program, case, work, before, after, run)
@@ -117,9 +116,10 @@ def check_run(program, case, work, before, after, run):
     if case.swap:
         return model_promises.check_swapped(before, after, expectation, case.plan)
     if case.signal:
-        killed = {p: s for p, s in after.items() if not os.path.basename(p).startswith(".~")}
+        left = {p for p in after if os.path.basename(p).startswith(".~")}
+        killed = {p: s for p, s in after.items() if p not in left}
         problems = model_promises.check_results(before, killed, expectation, case.plan, run.stderr, True)
-        return problems + (rerun(program, case, work, before, expectation) if case.signal == "KILL" else [])
+        return problems + (rerun(program, case, work, before, expectation, left) if case.signal == "KILL" else [])
     problems = model_promises.check_exit(expectation, run.status)
     problems += model_promises.check_summary(run.stderr, run.status, expectation)
     problems += model_promises.check_collisions(run.stderr, expectation)
@@ -128,12 +128,14 @@ def check_run(program, case, work, before, after, run):
     return problems + model_promises.check_results(before, after, expectation, case.plan, run.stderr)
 
 
-def rerun(program, case, work, before, expectation):
-    """After SIGKILL the same run again ends as a whole run would, the killed
-    run's leftovers, an hour old, removed."""
+def rerun(program, case, work, before, expectation, killed_left):
+    """After SIGKILL the same run again ends as a whole run would. What the
+    killed run left may stay: it goes only once an hour has passed since it
+    last changed (its status change time, which no test can set back)."""
     again = model_events.run(program, case.plan.command(), work)
     after = model_promises.snapshot(work)
-    problems = model_promises.check_leftovers(after)
+    problems = model_promises.check_leftovers({p: s for p, s in after.items() if p not in killed_left})
+    after = {p: s for p, s in after.items() if p not in killed_left}
     problems += model_promises.check_exit(expectation, again.status)
     return problems + model_promises.check_results(before, after, expectation, case.plan, again.stderr)
 
