@@ -58,9 +58,12 @@ def named_twice(rng, wine):
 
 
 def output_inside_tree(rng, wine):
-    """An output folder inside the tree walked is a usage error: nothing happens."""
+    """An output folder inside the tree walked that holds a file, which the
+    walk would take for a source, is a usage error: nothing happens. (One that
+    holds nothing yet is passed over by the walk; not made here.)"""
     tree = _tree(rng, False)
     out = rng.choice([d for d in tree.dirs()]) + "/out"
+    model_tree.add_file(tree, rng, out + "/" + rng.choice(["x.txt", "f0.txt"]), "cp1252")
     plan = random_plan(rng, ["t"], mode="output", out=out)
     return Case("output inside tree", tree, plan)
 
