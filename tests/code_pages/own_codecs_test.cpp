@@ -179,52 +179,51 @@ TEST_P(CutAnywhereTest, RecodesAsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutAnywhereTest,
-    testing::Values(CutText{"Gb18030FourByteCharacters", 54936, kUtf8CodePage,
-                            "a\x90\x30\x81\x30\x81\x30\x81\x30z\xB0\xA1\x94\x39\xFC\x36\x81"},
-                    CutText{"Gb18030ToEucJp", 54936, 51932, "\xB0\xA1\x90\x30\x81\x30\xA4\xA2"},
-                    CutText{"Iso2022JpEscapes", 50220, kUtf8CodePage,
-                            "a\x1B$B$\"$$\x1B(I1\x1B(Bz\x0E"
-                            "2\x0F\x1B$(D$\"\x1B&@q"},
-                    CutText{"Iso2022JpEscapeOfThreeIntermediatesAndAFinal", 50221,
-                            kUtf8CodePage, "a\x1B,',o,"},
-                    CutText{"Iso2022JpShiftedInLast", 50222, kUtf8CodePage,
-                            "\x1B$B$\"\x0E"
-                            "1\x0F$\"$$"},
-                    CutText{"Iso2022JpToGb18030", 50222, 54936,
-                            "\x1B$B$\"\x1B(B\x0E"
-                            "1\x0F"},
-                    CutText{"Utf16SurrogatePairs", 1200, kUtf8CodePage,
-                            "\x3D\xD8\x00\xDE"
-                            "A\0\x00\xD8\x3D\xD8\x01\xDE"s},
-                    CutText{"Utf32BeToUtf16", 12001, 1201, "\0\x01\xF6\x00\0\0\0A\0\0\xD8\0"s},
-                    CutText{"Utf8ToIso2022Jp", kUtf8CodePage, 50222,
-                            "a\u3042\uFF71\u3044b\uFF72\U0001F600"},
-                    CutText{"WindowsPageToIso2022Jp", 1251, 50220, "\xC0\xE1z\xC2"},
-                    CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"},
-                    CutText{"Utf8RunOfSequencesEachEndedByAscii", kUtf8CodePage, 1200,
-                            "\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\xEA"
-                            "a\n"},
-                    CutText{"Utf8RunOfFirstBytesToWindowsPage", kUtf8CodePage, 1252,
-                            "a\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xE9"
-                            "b\xE9"
-                            "c\xE9"
-                            "d\xC3\xA9\xF0\x9F\x98"},
-                    CutText{"Utf8RunOfFirstBytesToUtf8", kUtf8CodePage, kUtf8CodePage,
-                            "\xE9"
-                            "b\xE9"
-                            "c\xE9"
-                            "d\xE9"
-                            "e\xE9"
-                            "f\xE9"
-                            "g\xE9"
-                            "h\xF4\x8F"}),
+    testing::Values(
+        CutText{"Gb18030FourByteCharacters", 54936, kUtf8CodePage,
+                "a\x90\x30\x81\x30\x81\x30\x81\x30z\xB0\xA1\x94\x39\xFC\x36\x81"},
+        CutText{"Gb18030ToEucJp", 54936, 51932, "\xB0\xA1\x90\x30\x81\x30\xA4\xA2"},
+        CutText{"Iso2022JpEscapes", 50220, kUtf8CodePage,
+                "a\x1B$B$\"$$\x1B(I1\x1B(Bz\x0E"
+                "2\x0F\x1B$(D$\"\x1B&@q"},
+        CutText{"Iso2022JpEscapeOfThreeIntermediatesAndAFinal", 50221, kUtf8CodePage, "a\x1B,',o,"},
+        CutText{"Iso2022JpShiftedInLast", 50222, kUtf8CodePage,
+                "\x1B$B$\"\x0E"
+                "1\x0F$\"$$"},
+        CutText{"Iso2022JpToGb18030", 50222, 54936,
+                "\x1B$B$\"\x1B(B\x0E"
+                "1\x0F"},
+        CutText{"Utf16SurrogatePairs", 1200, kUtf8CodePage,
+                "\x3D\xD8\x00\xDE"
+                "A\0\x00\xD8\x3D\xD8\x01\xDE"s},
+        CutText{"Utf32BeToUtf16", 12001, 1201, "\0\x01\xF6\x00\0\0\0A\0\0\xD8\0"s},
+        CutText{"Utf8ToIso2022Jp", kUtf8CodePage, 50222, "a\u3042\uFF71\u3044b\uFF72\U0001F600"},
+        CutText{"WindowsPageToIso2022Jp", 1251, 50220, "\xC0\xE1z\xC2"},
+        CutText{"Utf8ToUtf32", kUtf8CodePage, 12000, "\U0001F600\xE3\x81z"},
+        CutText{"Utf8RunOfSequencesEachEndedByAscii", kUtf8CodePage, 1200,
+                "\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\xEA"
+                "a\n"},
+        CutText{"Utf8RunOfFirstBytesToWindowsPage", kUtf8CodePage, 1252,
+                "a\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xF0\xE9"
+                "b\xE9"
+                "c\xE9"
+                "d\xC3\xA9\xF0\x9F\x98"},
+        CutText{"Utf8RunOfFirstBytesToUtf8", kUtf8CodePage, kUtf8CodePage,
+                "\xE9"
+                "b\xE9"
+                "c\xE9"
+                "d\xE9"
+                "e\xE9"
+                "f\xE9"
+                "g\xE9"
+                "h\xF4\x8F"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Whatever FirstInexact calls exact comes back as itself, and whatever it

@@ -120,7 +120,8 @@ TEST_P(InterruptedRun, LeavesEachFileAsItWasOrWholeAndNoTemporaryName) {
     for (const auto& [name, bytes] : Contents(folder.Path())) {
       const bool was = before.contains(name) && before.at(name) == bytes;
       const bool whole = after.contains(name) && after.at(name) == bytes;
-      if (!was && !whole && c.signal_number == SIGKILL && KilledMayLeave(c, name, bytes, before, after)) {
+      if (!was && !whole && c.signal_number == SIGKILL &&
+          KilledMayLeave(c, name, bytes, before, after)) {
         ++left;
         continue;
       }

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/win32/file_status.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/system_calls.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
