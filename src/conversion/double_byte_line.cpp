@@ -82,8 +82,8 @@ void DoubleByteLine::Add(std::string_view characters) {
 // As many of the source's last bytes as the translation is short of them,
 // and at least the last: whatever comes later, the line's end needs no more.
 void DoubleByteLine::KeepSourceEnd(std::string_view characters) {
-  const std::size_t keep =
-      std::max<std::uint64_t>(read_ > translated_ ? read_ - translated_ : 0, 1);
+  const std::size_t keep = static_cast<std::size_t>(
+      std::max<std::uint64_t>(read_ > translated_ ? read_ - translated_ : 0, 1));
   if (characters.size() >= keep) {
     source_end_.assign(characters.substr(characters.size() - keep));
     return;

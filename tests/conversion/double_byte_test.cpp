@@ -112,6 +112,26 @@ TEST(DoubleBytePage, LinesThatComeOutLongerAcrossTheResultBuffersEnd) {
             expected);
 }
 
+// Translated in place, a lead byte before NUL (a two-byte default character
+// and NUL) pushes the last character out, and the source's last byte stays
+// in its place; with room for all, none is cut off, and
+// parts cut between characters give the whole in parts.
+TEST(DoubleBytePage, UncutTranslationKeepsWhatComesOutLonger) {
+  const std::string text("\x82\x00t\x93\xFA", 5);
+  for (Direction direction : {Direction::kOemToAnsi, Direction::kAnsiToOem}) {
+    std::string in_place = text;
+    Translate(direction, in_place.data(), in_place.data(), in_place.size());
+    EXPECT_EQ(in_place, std::string("\x81\x45\x00t\xFA", 5));
+    std::string uncut(platform::kMostTranslatedBytes * text.size(), '?');
+    uncut.resize(TranslateUncut(direction, text.data(), text.size(), uncut.data()));
+    EXPECT_EQ(uncut, std::string("\x81\x45\x00t\x93\xFA", 6));
+    std::string parts(platform::kMostTranslatedBytes * text.size(), '?');
+    std::size_t count = TranslateUncut(direction, text.data(), 3, parts.data());
+    count += TranslateUncut(direction, text.data() + 3, 2, parts.data() + count);
+    EXPECT_EQ(parts.substr(0, count), uncut);
+  }
+}
+
 // A line that a buffer's end or a CR cuts, its characters coming out longer
 // (a lead byte before NUL: a two-byte default character and NUL) or ending on
 // a lone lead byte. `offset` is where the line starts in the file, after a
