@@ -1,7 +1,5 @@
 #include "convert_cli/output_tree.h"
 
-#include <filesystem>
-
 #include "conversion/in_out_error.h"
 #include "platform/path.h"
 
@@ -28,10 +26,10 @@ OutputTree::~OutputTree() { CloseFrom(0); }
 void OutputTree::Open(const std::string& path, bool dry_run) {
   path_ = path;
   if (dry_run && !platform::IsFolder(path)) return;
-  std::error_code ignored;
-  if (!dry_run) std::filesystem::create_directories(path, ignored);
   platform::FolderHandle folder = platform::kNoFolder;
-  CheckIo(platform::OpenFolder(path.c_str(), &folder), path);
+  CheckIo(dry_run ? platform::OpenFolder(path.c_str(), &folder)
+                  : platform::OpenMadeFolder(path, &folder),
+          path);
   open_.push_back(std::make_shared<const HeldFolder>(folder));
   platform::FileStatus status;
   CheckIo(platform::StatusOfFolder(folder, &status), path);

@@ -17,6 +17,11 @@ inline constexpr FolderHandle kNoFolder = -1;
 // Opens the folder at `path`, following the links in it: the user named it.
 OsError OpenFolder(const char* path, FolderHandle* folder);
 
+// Opens the folder at `path` as OpenFolder does, first making it where it is
+// missing, and the folders on its way, each in the open folder above it and
+// under its name as typed (on Windows "nul" or "dot." too).
+OsError OpenMadeFolder(std::string_view path, FolderHandle* folder);
+
 // Opens the folder `name` in `parent`, never through a link: a link there
 // fails with kErrorStoppedOnSymlink, anything but a folder with
 // kErrorNotAFolder.

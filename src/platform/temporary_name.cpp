@@ -71,8 +71,12 @@ OsError CreateUnderTemporaryName(std::string_view name,
                                  std::string* taken) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     *taken = TemporaryNameFor(name, NextRandom());
+    // Known as the run's own before it exists: a folder read in another
+    // thread meanwhile must not take it for a leftover.
+    NoteOwnName(*taken);
     const OsError error = create(*taken);
-    if (error == kSuccess) NoteOwnName(*taken);
+    if (error == kSuccess) return error;
+    ReleaseTemporaryName(*taken);
     if (error != kErrorFileExists && error != kErrorAlreadyExists) return error;
   }
   taken->clear();

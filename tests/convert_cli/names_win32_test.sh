@@ -53,9 +53,7 @@ case $case in
     # the second pattern names again is reached once, and said so.
     mkdir sub
     (cd sub && make_sources b.txt a.txt dot. notes.doc)
-    # Two runs: in one, the second pattern's files would be reached again.
-    convert --dry-run 'sub/*' > out 2>err || fail "$(cat err)"
-    convert --dry-run 'sub\*.txt' >> out 2>err || fail "$(cat err)"
+    convert --dry-run 'sub/*' 'sub\*.txt' > out 2>err || fail "$(cat err)"
     printf '%s -> %s\n' sub/a.txt sub/ANSI_a.txt sub/b.txt sub/ANSI_b.txt sub/dot. sub/ANSI_dot. \
       sub/notes.doc sub/ANSI_notes.doc > expected
     diff expected out >&2 || fail "the patterns named other files"
@@ -87,6 +85,22 @@ case $case in
       expect_bytes t/a/sub/x.txt "$converted"
       [ "$(find t out -type f | sort | tr '\n' ' ')" = \
         "out/new/x.txt t/a/sub/ANSI_x.txt t/a/sub/x.txt " ] || fail "made $(find t out -type f)"
+    done
+    ;;
+  reserved_output_folders)
+    # An output folder, and the folders made in it for a tree, named as
+    # Windows would read a device or drop a final dot: made under that very
+    # name, the results in it. A dry run makes none of them.
+    mkdir -p t/com1
+    make_sources x.txt t/com1/y.txt
+    outputs=(nul aux.d sub/con dot.)
+    for output in "${outputs[@]}"; do
+      convert --dry-run --output-dir "$output" x.txt > /dev/null 2>err || fail "$output: $(cat err)"
+      [ ! -e "$output" ] || fail "the dry run made $output"
+      convert --output-dir "$output" x.txt 2>err || fail "$output: $(cat err)"
+      expect_bytes "$output/x.txt" "$converted"
+      convert -r --output-dir "$output" t 2>err || fail "$output -r: $(cat err)"
+      expect_bytes "$output/com1/y.txt" "$converted"
     done
     ;;
   *)

@@ -373,6 +373,28 @@ TEST(PosixInPlaceTest, WriterOfTheSourceFailsItAndLosesNothing) {
   }
 }
 
+// A file system that cannot swap two names (EINVAL from RENAME_EXCHANGE, as
+// some network file systems answer): the result is renamed over the source
+// instead, converted as before, and nothing is left beside it.
+TEST(PosixInPlaceTest, WhereNamesCannotBeSwappedTheResultIsRenamedOver) {
+  TempFolder folder;
+  const std::string file = folder.File("a.txt");
+  WriteFileBytes(file, kSourceBytes);
+  const std::size_t swap =
+      LastOf(InPlaceCalls(file), platform::fault_injection::FileOperation::kPutInPlace);
+  platform::fault_injection::FailOperation(swap, platform::kErrorInvalidParameter);
+  ConvertAsCommandLine(file, {.place = ResultPlace::kInPlace});
+  const std::vector<platform::fault_injection::FileOperation> calls =
+      platform::fault_injection::Operations();
+  platform::fault_injection::FailOperation(0, platform::kSuccess);
+
+  ASSERT_GT(calls.size(), swap);
+  EXPECT_EQ(calls[swap], platform::fault_injection::FileOperation::kPutInPlace)
+      << "the rename after the refused swap";
+  EXPECT_EQ(ReadFileBytes(file), "first line\r\nsecond line\r\nthird\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
 // The open-file limit stops either the source's open or the result's.
 TEST(PosixConversionFailureTest, OpenFileLimitIsTooManyOpenFiles) {
   struct Case {

@@ -52,6 +52,12 @@ void BeforeCall(std::size_t at, std::function<void()> action);
 // would be. 0 interrupts none. The calls succeed.
 void InterruptAfter(std::size_t call, int signal_number);
 
+// Windows: from now on an interrupt does not end the program from within:
+// the call sets `event` and waits for another program to end this one, as
+// Task Manager would. Ending itself, a program under Wine may keep a thread
+// alive for good.
+void AnnounceInterruptsTo(void* event);
+
 // Linux: from now on the file system makes no unnamed file (O_TMPFILE), as
 // some do not, and results are made under a temporary name from the start.
 void RefuseUnnamedFiles(bool refuse);

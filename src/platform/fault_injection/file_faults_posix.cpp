@@ -137,4 +137,6 @@ void UseCountingCalls() { UseCalls(kCountingCalls); }
 
 void Interrupt(int signal_number) { raise(signal_number); }
 
+void AnnounceInterruptsTo(void* /*event*/) {}
+
 }  // namespace platform::fault_injection

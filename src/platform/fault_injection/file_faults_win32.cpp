@@ -7,6 +7,8 @@ namespace {
 
 const SystemCalls& System() { return TheSystemsCalls(); }
 
+HANDLE g_interrupt_event = nullptr;
+
 OsError Opened(OsError error) {
   CountOpened(error);
   return error;
@@ -140,7 +142,13 @@ void UseCountingCalls() { UseCalls(kCountingCalls); }
 
 // Windows has no signals: an interrupted program is one ended outright.
 void Interrupt(int signal_number) {
+  if (g_interrupt_event != nullptr) {
+    SetEvent(g_interrupt_event);
+    Sleep(INFINITE);
+  }
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(128 + signal_number));
 }
+
+void AnnounceInterruptsTo(void* event) { g_interrupt_event = static_cast<HANDLE>(event); }
 
 }  // namespace platform::fault_injection

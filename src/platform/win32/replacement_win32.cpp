@@ -119,8 +119,8 @@ OsError CreateReplacementIn(FolderHandle folder, std::string_view name, FileHand
   if (OsError error = CheckReplaceable(folder, name)) return error;
   if (OsError error = CreateUnderNewName(folder, replacement)) return error;
   const HANDLE handle = ToHandle(replacement->file);
-  OsError error = CheckDiskFile(handle);
-  if (error == kSuccess) error = MarkForDeletion(handle, true);
+  OsError error = MarkForDeletion(handle, true);
+  if (error == kSuccess) error = CheckDiskFile(handle);
   if (error != kSuccess) {
     Discard(handle);
     replacement->file = kNoFile;
