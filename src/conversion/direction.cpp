@@ -14,3 +14,8 @@ std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t 
   return direction == Direction::kOemToAnsi ? platform::WholeOemCharacters(bytes, count)
                                             : platform::WholeAnsiCharacters(bytes, count);
 }
+
+std::size_t WholeTargetCharacters(Direction direction, const char* bytes, std::size_t count) {
+  return direction == Direction::kOemToAnsi ? platform::WholeAnsiCharacters(bytes, count)
+                                            : platform::WholeOemCharacters(bytes, count);
+}

@@ -47,7 +47,18 @@ inline std::size_t TranslateUntil(Direction direction, const char* from, char* t
              : platform::TranslateAnsiToOemUntil(from, to, count, stop);
 }
 
+// Translates `count` bytes of whole characters into `to`, which holds
+// platform::kMostTranslatedBytes * `count` bytes, none cut off where they come
+// out longer; returns how many bytes came out.
+inline std::size_t TranslateUncut(Direction direction, const char* from, std::size_t count,
+                                  char* to) {
+  return direction == Direction::kOemToAnsi ? platform::TranslateOemToAnsiUncut(from, count, to)
+                                            : platform::TranslateAnsiToOemUncut(from, count, to);
+}
+
 // How many of the `count` bytes, which begin at a character, are whole
 // characters of the page `direction` translates from: all, or one fewer when
 // the last opens a two-byte character, which must not be translated alone.
 std::size_t WholeCharacters(Direction direction, const char* bytes, std::size_t count);
+// The same for the page `direction` translates into.
+std::size_t WholeTargetCharacters(Direction direction, const char* bytes, std::size_t count);

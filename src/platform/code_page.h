@@ -28,6 +28,15 @@ void TranslateAnsiToOem(const char* from, char* to, std::size_t count);
 std::size_t TranslateOemToAnsiUntil(const char* from, char* to, std::size_t count, char stop);
 std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t count, char stop);
 
+// The same translation of `count` bytes that are whole characters, none cut
+// off where the characters come out longer than they went in: `to` holds
+// kMostTranslatedBytes * `count` bytes and does not overlap `from`. Returns
+// how many bytes came out. Parts of a text cut between characters give the
+// text's translation in parts, which is what a line cut by buffers needs.
+inline constexpr std::size_t kMostTranslatedBytes = 2;
+std::size_t TranslateOemToAnsiUncut(const char* from, std::size_t count, char* to);
+std::size_t TranslateAnsiToOemUncut(const char* from, std::size_t count, char* to);
+
 // How many of the `count` bytes, which begin at a character, form whole
 // characters of the OEM (ANSI) page: all of them, or on a double-byte page one
 // fewer when the last byte opens a two-byte character. Such a byte translates

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/convert_file.h"
@@ -109,6 +110,92 @@ TEST(DoubleBytePage, LinesThatComeOutLongerAcrossTheResultBuffersEnd) {
                   {.buffer_size = buffer_size});
   EXPECT_EQ(ReadFileBytes(folder.File(std::string(ResultPrefix(Direction::kOemToAnsi)) + "a.txt")),
             expected);
+}
+
+// Translated in place, a lead byte before NUL (a two-byte default character
+// and NUL) pushes the last character out, and the source's last byte stays
+// in its place; with room for all, none is cut off, and
+// parts cut between characters give the whole in parts.
+TEST(DoubleBytePage, UncutTranslationKeepsWhatComesOutLonger) {
+  const std::string text("\x82\x00t\x93\xFA", 5);
+  for (Direction direction : {Direction::kOemToAnsi, Direction::kAnsiToOem}) {
+    std::string in_place = text;
+    Translate(direction, in_place.data(), in_place.data(), in_place.size());
+    EXPECT_EQ(in_place, std::string("\x81\x45\x00t\xFA", 5));
+    std::string uncut(platform::kMostTranslatedBytes * text.size(), '?');
+    uncut.resize(TranslateUncut(direction, text.data(), text.size(), uncut.data()));
+    EXPECT_EQ(uncut, std::string("\x81\x45\x00t\x93\xFA", 6));
+    std::string parts(platform::kMostTranslatedBytes * text.size(), '?');
+    std::size_t count = TranslateUncut(direction, text.data(), 3, parts.data());
+    count += TranslateUncut(direction, text.data() + 3, 2, parts.data() + count);
+    EXPECT_EQ(parts.substr(0, count), uncut);
+  }
+}
+
+// A line that a buffer's end or a CR cuts, its characters coming out longer
+// (a lead byte before NUL: a two-byte default character and NUL) or ending on
+// a lone lead byte. `offset` is where the line starts in the file, after a
+// line of filler; the source's 128-byte blocks cut it at 128 and 256.
+struct CutLine {
+  const char* name;
+  std::size_t offset;
+  std::string text;   // as translated whole
+  std::string bytes;  // as the source holds it, without its LF
+};
+
+std::string Repeated(std::string_view piece, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+std::vector<CutLine> CutLines() {
+  const std::string lead_nul_t("\x82\x00t", 3);
+  std::vector<CutLine> lines = {
+      {"lead byte last before the cut", 0, std::string(127, 'a') + lead_nul_t + "bcd", {}},
+      {"NUL last before the cut", 0, std::string(126, 'a') + lead_nul_t + "bcd", {}},
+      {"NUL first after the cut", 0, std::string(125, 'a') + lead_nul_t + "bcd", {}},
+      {"line begun in the block before", 100, std::string(27, 'a') + lead_nul_t + "bcd", {}},
+      {"longer over three blocks", 0, Repeated(std::string("\x82\x00", 2), 150) + "end", {}},
+      {"longer to a lone lead byte",
+       0,
+       std::string(120, 'a') + Repeated(std::string("\x82\x00", 2), 10) + "\x82",
+       {}},
+      {"two-byte characters around it",
+       0,
+       Repeated("\x82\xA0", 63) + "x" + lead_nul_t + Repeated("\x93\xFA", 70),
+       {}},
+  };
+  for (CutLine& line : lines) line.bytes = line.text;
+  lines.push_back(
+      {"CR between the lead byte and NUL", 0, lead_nul_t + "u", std::string("\x82\r\x00tu", 5)});
+  lines.push_back({"CR after NUL", 0, lead_nul_t + "u", std::string("\x82\x00\rtu", 5)});
+  return lines;
+}
+
+// The filler line puts the cut line at its offset.
+std::string Filler(std::size_t offset) {
+  return offset == 0 ? std::string() : std::string(offset - 1, 'f') + "\n";
+}
+
+TEST(DoubleBytePage, LinesTheBuffersCutGiveTheWholeLineTranslation) {
+  for (const CutLine& line : CutLines()) {
+    for (Direction direction : {Direction::kOemToAnsi, Direction::kAnsiToOem}) {
+      for (std::size_t buffer_size : {kTextBlockSize, 2 * kTextBlockSize}) {
+        SCOPED_TRACE(std::string(line.name) + ", direction " +
+                     std::to_string(static_cast<int>(direction)) + ", buffer " +
+                     std::to_string(buffer_size));
+        TempFolder folder;
+        WriteFileBytes(folder.File("a.txt"), Filler(line.offset) + line.bytes + "\n");
+        ConvertTextFile(folder.File("a.txt"), ResultPrefix(direction), direction,
+                        {.buffer_size = buffer_size});
+        const std::string filler =
+            line.offset == 0 ? "" : std::string(line.offset - 1, 'f') + "\r\n";
+        EXPECT_EQ(ReadFileBytes(folder.File(std::string(ResultPrefix(direction)) + "a.txt")),
+                  filler + WholeLineTranslation(direction, line.text));
+      }
+    }
+  }
 }
 
 }  // namespace

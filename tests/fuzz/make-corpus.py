@@ -143,6 +143,9 @@ def engine():
     filler = b"x" * 127
     mixed = b"ab\xc4\xe9 \n\n\r\x1a" * 40
     seed("lf-then-block-ctrl-z", "system", filler + b"\n\x1aafter\n")
+    # On a Japanese system: characters that come out longer across the source's blocks.
+    seed("lead-before-nul-across-the-blocks", "system",
+         filler + b"\x82\x00t\n" + b"a" * 124 + b"\x82\x00" * 100 + b"\x82\n")
     seed("crlf-split", "437-1252", filler + b"\r\nnext\n", held=2)
     seed("cr-cr-lf", "1251-866", b"a\r\r\nb\r\rc\r" * 30, end="lf")
     seed("ctrl-z-at-line-start", "1252-1252", b"line\n\x1arest\n" + mixed)

@@ -16,19 +16,33 @@ DoubleByteTranslation::DoubleByteTranslation(unsigned from_page, unsigned to_pag
 // Translated apart first, as a character may come out longer than it came in
 // (a lead byte before NUL becomes a two-byte default character and NUL).
 void DoubleByteTranslation::Translate(const char* from, char* to, std::size_t count) const {
-  std::string translated;
-  translated.reserve(count);
+  std::string translated(count, '\0');
+  const std::size_t fitting = TranslateUpTo(from, count, translated.data(), count);
+  if (from != to) std::memcpy(to, from, count);
+  std::memcpy(to, translated.data(), fitting);
+}
+
+std::size_t DoubleByteTranslation::TranslateUncut(const char* from, std::size_t count,
+                                                  char* to) const {
+  return TranslateUpTo(from, count, to, 2 * count);
+}
+
+// Character by character until one would not fit the `room`: Windows writes
+// no part of a character.
+std::size_t DoubleByteTranslation::TranslateUpTo(const char* from, std::size_t count, char* to,
+                                                 std::size_t room) const {
   const std::string_view text(from, count);
+  std::size_t written = 0;
   for (std::size_t offset = 0; offset < count;) {
     const DoubleByteCharacter character = DecodeDoubleByte(from_, text.substr(offset));
     char code[2];
     const std::size_t length = WriteCode((*codes_)[character.unit], code);
-    if (translated.size() + length > count) break;
-    translated.append(code, length);
+    if (written + length > room) break;
+    std::memcpy(to + written, code, length);
+    written += length;
     offset += character.length;
   }
-  if (from != to) std::memcpy(to, from, count);
-  std::memcpy(to, translated.data(), translated.size());
+  return written;
 }
 
 // As Windows steps through a buffer: a lead byte takes the byte after it.

@@ -21,12 +21,17 @@ class DoubleByteTranslation {
 
   // `from` and `to` are the same buffer or do not overlap.
   void Translate(const char* from, char* to, std::size_t count) const;
+  // The same, none cut off: `count` bytes of whole characters into `to`,
+  // which holds 2 * `count` bytes; returns how many came out.
+  std::size_t TranslateUncut(const char* from, std::size_t count, char* to) const;
 
   // How many of the `count` bytes, which begin at a character, form whole
   // characters: one fewer when the last byte opens a two-byte character.
   std::size_t WholeCharacters(const char* bytes, std::size_t count) const;
 
  private:
+  std::size_t TranslateUpTo(const char* from, std::size_t count, char* to, std::size_t room) const;
+
   const DoubleBytePage& from_;
   const DoubleBytePage& to_;
   std::unique_ptr<DoubleByteCodeTable> codes_;

@@ -120,6 +120,23 @@ std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t coun
   return before;
 }
 
+// A single-byte pair gives a byte for a byte.
+std::size_t TranslateOemToAnsiUncut(const char* from, std::size_t count, char* to) {
+  if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    return double_byte->oem_to_ansi.TranslateUncut(from, count, to);
+  }
+  TranslateOemToAnsi(from, to, count);
+  return count;
+}
+
+std::size_t TranslateAnsiToOemUncut(const char* from, std::size_t count, char* to) {
+  if (const DoubleByteTranslations* double_byte = SystemDoubleByteTranslations()) {
+    return double_byte->ansi_to_oem.TranslateUncut(from, count, to);
+  }
+  TranslateAnsiToOem(from, to, count);
+  return count;
+}
+
 const ByteTable* OemToAnsiTable() {
   const Translations* translations = SystemTranslations();
   return translations != nullptr ? &translations->oem_to_ansi : nullptr;

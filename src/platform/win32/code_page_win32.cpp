@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -58,6 +59,48 @@ std::size_t BytesBefore(const char* bytes, std::size_t count, char stop) {
                           : count;
 }
 
+// The lead bytes of the system's pages, read once per process.
+const LeadBytes& OemLeadBytes() {
+  static const LeadBytes lead_bytes = LeadBytesOf(GetOEMCP());
+  return lead_bytes;
+}
+
+const LeadBytes& AnsiLeadBytes() {
+  static const LeadBytes lead_bytes = LeadBytesOf(GetACP());
+  return lead_bytes;
+}
+
+// Text goes through UTF-16 in pieces of whole characters of at most this many
+// bytes: a byte becomes at most one UTF-16 unit, and a unit at most two bytes.
+constexpr std::size_t kPieceBytes = 4096;
+
+// What OemToCharBuffA and CharToOemBuffA do, through UTF-16 with the same
+// pages and flags, with room for all that comes out.
+std::size_t TranslatePieceUncut(UINT from_page, UINT to_page, const char* from, std::size_t count,
+                                char* to) {
+  std::array<wchar_t, kPieceBytes> wide;
+  const int units = MultiByteToWideChar(from_page, 0, from, static_cast<int>(count), wide.data(),
+                                        static_cast<int>(wide.size()));
+  if (units <= 0) return 0;
+  const int written =
+      WideCharToMultiByte(to_page, 0, wide.data(), units, to,
+                          static_cast<int>(kMostTranslatedBytes * count), nullptr, nullptr);
+  return written > 0 ? static_cast<std::size_t>(written) : 0;
+}
+
+std::size_t TranslateUncut(UINT from_page, const LeadBytes& lead_bytes, UINT to_page,
+                           const char* from, std::size_t count, char* to) {
+  std::size_t written = 0;
+  while (count > 0) {
+    std::size_t piece = std::min(count, kPieceBytes);
+    if (piece < count) piece = WholeCharacters(lead_bytes, from, piece);
+    written += TranslatePieceUncut(from_page, to_page, from, piece, to + written);
+    from += piece;
+    count -= piece;
+  }
+  return written;
+}
+
 }  // namespace
 
 CodePagePair SystemCodePages() { return {GetOEMCP(), GetACP()}; }
@@ -82,15 +125,29 @@ std::size_t TranslateAnsiToOemUntil(const char* from, char* to, std::size_t coun
   return before;
 }
 
-// The pages are the system's: they are read once per process.
+// A single-byte page gives a byte for a byte, as the calls themselves do.
+std::size_t TranslateOemToAnsiUncut(const char* from, std::size_t count, char* to) {
+  if (!OemLeadBytes().any) {
+    TranslateOemToAnsi(from, to, count);
+    return count;
+  }
+  return TranslateUncut(CP_OEMCP, OemLeadBytes(), CP_ACP, from, count, to);
+}
+
+std::size_t TranslateAnsiToOemUncut(const char* from, std::size_t count, char* to) {
+  if (!AnsiLeadBytes().any) {
+    TranslateAnsiToOem(from, to, count);
+    return count;
+  }
+  return TranslateUncut(CP_ACP, AnsiLeadBytes(), CP_OEMCP, from, count, to);
+}
+
 std::size_t WholeOemCharacters(const char* bytes, std::size_t count) {
-  static const LeadBytes lead_bytes = LeadBytesOf(GetOEMCP());
-  return WholeCharacters(lead_bytes, bytes, count);
+  return WholeCharacters(OemLeadBytes(), bytes, count);
 }
 
 std::size_t WholeAnsiCharacters(const char* bytes, std::size_t count) {
-  static const LeadBytes lead_bytes = LeadBytesOf(GetACP());
-  return WholeCharacters(lead_bytes, bytes, count);
+  return WholeCharacters(AnsiLeadBytes(), bytes, count);
 }
 
 // The system pair goes through the Windows calls, which say how Windows
