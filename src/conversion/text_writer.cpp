@@ -63,14 +63,14 @@ void TextWriter::Write(std::string_view bytes) {
 platform::OsError TextWriter::WriteOutBuffer() {
   line_start_ = 0;
   std::size_t count = std::exchange(end_, 0);
-  if (count == 0) return platform::kSuccess;
+  if (count == 0 || nowhere_) return platform::kSuccess;
   if (encoder_ != nullptr)
     return WriteEncoded(encoder_->Encode({buffer_.data(), count}, encoded_.data()));
   return platform::WriteToFile(replacement_.file, buffer_.data(), count);
 }
 
 platform::OsError TextWriter::WriteEncoded(std::size_t count) {
-  if (count == 0) return platform::kSuccess;
+  if (count == 0 || nowhere_) return platform::kSuccess;
   return platform::WriteToFile(replacement_.file, encoded_.data(), count);
 }
 

@@ -41,6 +41,9 @@ class TextWriter {
   void CreateIn(platform::FolderHandle folder, std::string_view name, platform::FileHandle model);
   // The program's standard output, which closing only flushes.
   void OpenStandardOutput();
+  // No file: what is written goes nowhere, so that a dry run reads its
+  // source through the rules a real run follows and finds what they drop.
+  void WriteNowhere() { nowhere_ = true; }
 
   platform::FileHandle Handle() const { return replacement_.file; }
 
@@ -101,6 +104,7 @@ class TextWriter {
   ByteBuffer buffer_;
   platform::Replacement replacement_;
   bool standard_output_ = false;
+  bool nowhere_ = false;
   // end_ bytes wait in the buffer.
   std::size_t end_ = 0;
   // Where the unfinished line begins in the buffer, while one is.

@@ -141,6 +141,7 @@ class Run : public WalkVisitor {
   void HandOverWaiting();
   std::deque<Step>::iterator FirstWaiting();
   void TellFile(std::unique_ptr<FileJob>& job);
+  void ClaimOutput(const SourceFile& file);
   std::exception_ptr Complete(FileJob& job);
   void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
   void Retry(std::unique_ptr<FileJob>& job);
@@ -240,6 +241,7 @@ bool Run::ConvertNow(const SourceFile& file) {
   } catch (const std::exception&) {
     report_.Failed(file.path, std::current_exception());
   }
+  ClaimOutput(file);
   return GoesOn() || !command_.recursive;
 }
 
@@ -318,12 +320,19 @@ void Run::Tell(const Step& step) {
 // started), and the files after it that no thread has begun are not.
 void Run::TellFile(std::unique_ptr<FileJob>& job) {
   if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  ClaimOutput(job->File());
   const std::exception_ptr failure = Complete(*job);
   if (failure && RanShort(failure) && in_flight_.Halve()) return Retry(job);
   TellOutcome(*job, failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(job->Number());
   if (command_.recursive) Drop();
+}
+
+// The file has had its turn: the output folders it needed stay, whatever
+// came of it.
+void Run::ClaimOutput(const SourceFile& file) {
+  if (options_.place == ResultPlace::kOutputFolder) output_.Claim(file.below);
 }
 
 // Its failure, or where it is to be converted, its result put in place.
@@ -386,6 +395,16 @@ void Run::Drop() {
   files_under_way_ = 0;
 }
 
+// Every file's result given up is gone once the run is.
+void ConvertAll(const CommandLine& command, const FileOptions& options, OutputTree& output,
+                RunReport& report, const DescriptorShares& shares) {
+  WalkRules rules = RulesFor(command, output);
+  rules.folders_kept_open = shares.walk;
+  Run run(command, options, output, report, shares.files);
+  WalkArguments(command.files, rules, run);
+  run.Finish();
+}
+
 }  // namespace
 
 int RunConversion(const CommandLine& command, Printer& printer) {
@@ -410,11 +429,8 @@ int RunConversion(const CommandLine& command, Printer& printer) {
     report.Failed(command.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  WalkRules rules = RulesFor(command, output);
-  rules.folders_kept_open = shares.walk;
-  Run run(command, options, output, report, shares.files);
-  WalkArguments(command.files, rules, run);
-  run.Finish();
+  ConvertAll(command, options, output, report, shares);
+  output.RemoveUnclaimed();
   report.Finish();
   return report.ExitCode();
 }

@@ -114,6 +114,8 @@ class FileConversion::Conversion {
   std::optional<platform::FileIdentity> Commit();
 
  private:
+  FileOutcome DryRun();
+  void ReadThrough();
   std::optional<SkipReason> Open();
   std::optional<SkipReason> OpenFound();
   std::optional<SkipReason> OpenThroughLink();
@@ -180,9 +182,31 @@ FileOutcome FileConversion::Conversion::Prepare() {
   if (auto skip = Open()) return {std::move(skip), {}};
   WatchSource();
   if (auto skip = Look()) return {std::move(skip), {}};
-  if (options_.dry_run) return {std::nullopt, WouldBecome()};
+  if (options_.dry_run) return DryRun();
   Convert();
   return {skipped_, {}};
+}
+
+// In place, what the line rules would drop passes the file over, or stops
+// strict mode: only reading it all tells, so a dry run reads it through the
+// same rules, into no result.
+FileOutcome FileConversion::Conversion::DryRun() {
+  if (options_.place == ResultPlace::kInPlace && !file_.standard_streams) ReadThrough();
+  if (skipped_) return {skipped_, {}};
+  return {std::nullopt, WouldBecome()};
+}
+
+void FileConversion::Conversion::ReadThrough() {
+  TextReader& source = source_reader_.emplace(source_.Release(), file_.path, options_.buffer_size);
+  source.HoldInput(sample_);
+  source.FollowLineRule(LineRuleToFollow());
+  PrepareSource(source);
+  TextWriter& result = result_.emplace(file_.path, options_.buffer_size);
+  result.WriteNowhere();
+  PrepareResult(result);
+  const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
+  ConvertLines(source, result, options_.direction, choice, LinesAStep::kMany);
+  ReportDroppedInput(source, result);
 }
 
 std::optional<SkipReason> FileConversion::Conversion::Open() {
@@ -467,7 +491,7 @@ void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
 // if the source is found unchanged, and in place keeps it only if no
 // program opened the source to write as it did; the watch ends only then.
 std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
-  if (!result_ || skipped_ || file_.standard_streams) return std::nullopt;
+  if (!result_ || skipped_ || file_.standard_streams || options_.dry_run) return std::nullopt;
   platform::FileStatus result;  // while it is open: on Linux, finished closes it
   CheckIo(platform::StatusOfFile(result_->Handle(), &result), ResultPath());
   result_->Finish();

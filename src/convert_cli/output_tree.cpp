@@ -67,18 +67,27 @@ HeldFolderPointer OutputTree::NearestOpen(std::size_t shared) {
   return folder;
 }
 
-// `name` in `folder`, made afresh or found made, and never reached through a
-// link, takes the place of `folder`.
-platform::OsError OutputTree::MakeIn(HeldFolderPointer& folder, const std::string& name,
+// `names[index]` in `folder`, made afresh or found made, and never reached
+// through a link, takes the place of `folder`. One made afresh is noted, to
+// go again if no file whose turn comes needs it.
+platform::OsError OutputTree::MakeIn(HeldFolderPointer& folder,
+                                     const std::vector<std::string>& names, std::size_t index,
                                      const std::uint32_t* model) {
   const platform::FolderHandle parent = folder->Get();
-  if (platform::OsError error = model ? platform::MakeFolderLikeIn(parent, name, *model)
-                                      : platform::MakeFolderIn(parent, name)) {
+  const std::string& name = names[index];
+  bool made_here = false;
+  if (platform::OsError error =
+          platform::MakeFolderLikeIn(parent, name, model ? *model : 0777, &made_here)) {
     return error;
   }
   platform::FolderHandle made = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolderIn(parent, name, &made)) return error;
   folder = std::make_shared<const HeldFolder>(made);
+  platform::FileStatus status;
+  if (made_here && platform::StatusOfFolder(made, &status) == platform::kSuccess) {
+    unclaimed_[{names.begin(), names.begin() + static_cast<std::ptrdiff_t>(index) + 1}] =
+        status.identity;
+  }
   open_.push_back(folder);
   names_.push_back(name);
   if (kept_.size() < folders_kept_open_) kept_.push_back(folder);
@@ -104,10 +113,44 @@ HeldFolderPointer OutputTree::FolderFor(std::string_view below, const WalkedFold
   HeldFolderPointer folder = NearestOpen(shared);
   for (std::size_t i = names_.size(); i < names.size(); ++i) {
     const std::uint32_t* model = i + 1 < models.size() ? &models[i + 1] : nullptr;
-    if (platform::OsError error = MakeIn(folder, names[i], model)) {
+    if (platform::OsError error = MakeIn(folder, names, i, model)) {
       throw EInOutError(error, Shown(names, i + 1));
     }
   }
   last_ = folder;
   return folder;
+}
+
+void OutputTree::Claim(std::string_view below) {
+  const std::lock_guard<std::mutex> held(lock_);
+  if (unclaimed_.empty()) return;
+  std::vector<std::string> names = FolderNames(below);
+  for (; !names.empty(); names.pop_back()) unclaimed_.erase(names);
+}
+
+// Deepest first, so that a folder emptied of its own made folders goes too.
+void OutputTree::RemoveUnclaimed() {
+  const std::lock_guard<std::mutex> held(lock_);
+  last_.reset();
+  for (auto made = unclaimed_.rbegin(); made != unclaimed_.rend(); ++made) {
+    RemoveIfUnchanged(made->first, made->second);
+  }
+  unclaimed_.clear();
+}
+
+// Reached from the output folder through no link, and removed only if it is
+// still the folder made, and empty; else it stays, and nothing is said.
+void OutputTree::RemoveIfUnchanged(const std::vector<std::string>& names,
+                                   const platform::FileIdentity& identity) {
+  if (kept_.empty()) return;
+  HeldFolderPointer parent = kept_.front();
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    platform::FolderHandle next = platform::kNoFolder;
+    if (platform::OpenFolderIn(parent->Get(), names[i], &next) != platform::kSuccess) return;
+    parent = std::make_shared<const HeldFolder>(next);
+  }
+  platform::FileStatus status;
+  if (platform::StatusIn(parent->Get(), names.back(), &status) != platform::kSuccess) return;
+  if (status.kind != platform::EntryKind::kFolder || status.identity != identity) return;
+  platform::RemoveEmptyFolderIn(parent->Get(), names.back());
 }

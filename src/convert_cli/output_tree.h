@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,11 +41,23 @@ class OutputTree {
   // that failed. Open for as long as it is held.
   HeldFolderPointer FolderFor(std::string_view below, const WalkedFolder* walked);
 
+  // The file at `below` has had its turn, put in place or failed: the
+  // folders on its way stay, as they would have had the run converted one
+  // file at a time.
+  void Claim(std::string_view below);
+  // The run is over: the folders it made for files converted ahead of their
+  // turn, whose results were given up, go again where still empty, so that
+  // converting several at once leaves what converting one at a time does.
+  // A folder the run did not make, or that holds anything, stays.
+  void RemoveUnclaimed();
+
  private:
   void CloseFrom(std::size_t depth);
   HeldFolderPointer NearestOpen(std::size_t shared);
-  platform::OsError MakeIn(HeldFolderPointer& folder, const std::string& name,
-                           const std::uint32_t* model);
+  platform::OsError MakeIn(HeldFolderPointer& folder, const std::vector<std::string>& names,
+                           std::size_t index, const std::uint32_t* model);
+  void RemoveIfUnchanged(const std::vector<std::string>& names,
+                         const platform::FileIdentity& identity);
   std::string Shown(const std::vector<std::string>& names, std::size_t count) const;
 
   std::string path_;
@@ -62,4 +75,7 @@ class OutputTree {
   std::vector<HeldFolderPointer> kept_;
   HeldFolderPointer last_;
   std::size_t folders_kept_open_ = 1;
+  // The folders this run made that no file whose turn came has needed, by
+  // their names below the output folder, with what each was when made.
+  std::map<std::vector<std::string>, platform::FileIdentity> unclaimed_;
 };

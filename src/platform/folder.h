@@ -33,8 +33,11 @@ OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* f
 OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle model = kNoFolder);
 
 // The same, with no wider permissions than `permissions`, those of the folder
-// it copies as its FileStatus gives them.
-OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions);
+// it copies as its FileStatus gives them. `made`, where given, says whether
+// this call made it, so that only a folder of the caller's own is ever
+// removed again.
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions,
+                         bool* made = nullptr);
 
 // The folder that `folder` is in now, whatever it was reached through: the
 // caller checks that it is the one it came from.
@@ -58,6 +61,10 @@ OsError ListFolder(FolderHandle folder, std::vector<FolderEntry>* entries);
 
 // Deletes the file `name` in `folder`, a link itself and not what it leads to.
 OsError RemoveFileIn(FolderHandle folder, std::string_view name);
+
+// Deletes the folder `name` in `folder` if it is empty; one that holds
+// anything, or is a link, stays and fails.
+OsError RemoveEmptyFolderIn(FolderHandle folder, std::string_view name);
 
 // What `name` in `folder` is now, itself and not what a link leads to.
 OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status);

@@ -211,6 +211,38 @@ TEST(InPlace, TextTheLineRulesWouldDropIsNotLostUnlessForced) {
   EXPECT_EQ(ReadFileBytes(joined), "first\r\n");
 }
 
+// A dry run reads the file through the line rules as the run would, into no
+// result: it passes over what the run would pass over, with the same line and
+// exit status, and with --force says what it would become; it changes nothing.
+TEST(InPlace, ADryRunPassesOverWhatTheRunWouldLose) {
+  const struct {
+    const char* bytes;
+    const char* reason;
+  } cases[] = {
+      {"first\n\x1Asecond file\n", "text would be lost: the text ends at the Ctrl+Z"},
+      {"one\rtwo\r\n", "text would be lost: 1 lone CR is dropped"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string file = folder.File("f.txt");
+    WriteFileBytes(file, c.bytes);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--dry-run", "--in-place", file},
+          std::vector<std::string>{"--in-place", file}}) {
+      const Outcome outcome = RunCommand(arguments);
+      EXPECT_EQ(outcome.exit_code, 1) << c.bytes << arguments[0];
+      EXPECT_NE(outcome.err.find(std::string("f.txt: skipped: ") + c.reason), std::string::npos)
+          << outcome.err;
+      EXPECT_EQ(outcome.out, "") << c.bytes;
+      EXPECT_EQ(ReadFileBytes(file), c.bytes);
+    }
+    const Outcome forced = RunCommand({"--dry-run", "--in-place", "--force", file});
+    EXPECT_EQ(forced.exit_code, 0) << forced.err;
+    EXPECT_NE(forced.out.find("f.txt (in place)"), std::string::npos) << forced.out;
+    EXPECT_EQ(ReadFileBytes(file), c.bytes);
+  }
+}
+
 // A guess the detector is unsure of is not acted on: the file is left byte
 // for byte as it was, the note names the readings and how to choose, and the
 // run ends with exit 1; --dry-run says so beforehand, --force takes the best

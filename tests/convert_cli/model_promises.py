@@ -18,9 +18,8 @@ FOLDER_NAMED_LINK_OUTCOMES = {"skip"}
 # Another name of a file reached already (a hard link, or a named link to it).
 SECOND_NAME_OUTCOMES = {"skip", "convert"}
 # --dry-run --in-place on a file whose text the line rules would drop: the
-# real run passes it over (exit 1); a dry run, which converts nothing, may not
-# find out.
-DRY_RUN_DROPPED_TEXT_OUTCOMES = {"skip", "convert"}
+# dry run reads it as the real run does, and passes it over as that does.
+DRY_RUN_DROPPED_TEXT_OUTCOMES = {"skip"}
 GUARD_REASONS = ("already converted", "unsure of its code page", "text would be lost")
 SUMMARY = re.compile(r"^trelvane-convert: (\d+) converted(?:, (\d+) skipped \((.*)\))?"
                      r"(?:, (\d+) failed)?(?:, (\d+) not started)?$")

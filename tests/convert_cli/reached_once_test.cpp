@@ -16,13 +16,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file below `root` with what it holds; a link by what it leads to.
+// Every file below `root` with what it holds; a link by what it leads to; a
+// folder, even an empty one, by its name.
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = entry.path().lexically_relative(root).generic_string();
     if (entry.is_symlink()) {
       files[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      files[name + "/"] = "";
     } else if (entry.is_regular_file()) {
       files[name] = ReadFileBytes(entry.path().string());
     }
@@ -89,6 +92,18 @@ bool MakeTwoOfOneName(const fs::path& root) {
   fs::create_directories(root / "d2" / "deep");
   WriteFileBytes((root / "d1" / "deep" / "x.txt").string(), "one\n");
   WriteFileBytes((root / "d2" / "deep" / "x.txt").string(), "two\n");
+  return true;
+}
+
+// A file that fails first, and a folder of files after it, which several
+// threads may have begun converting meanwhile.
+bool MakeFailureAhead(const fs::path& root) {
+  fs::create_directories(root / "t" / "a");
+  fs::create_directories(root / "t" / "b");
+  WriteFileBytes((root / "t" / "a" / "bin").string(), std::string("h\0i\0\n\0", 6));
+  for (const char* name : {"c1.txt", "c2.txt", "c3.txt", "c4.txt", "c5.txt", "c6.txt"}) {
+    WriteFileBytes((root / "t" / "b" / name).string(), "text\n");
+  }
   return true;
 }
 
@@ -195,6 +210,15 @@ const Case kWaysToReach[] = {
      1,
      "@d2/deep/x.txt: its result @out/deep/x.txt would replace that of @d1/deep/x.txt.",
      {{"out/deep/x.txt", "one\r\n"}}},
+    // No output folder stays for the files whose results are given up.
+    {"a failure ahead of a folder of files",
+     MakeFailureAhead,
+     {"-r", "-f", "auto", "--force", "-t", "utf-8", "--output-dir", "out"},
+     {"t"},
+     1,
+     "@t/a/bin: this does not look like text; name its page with --from to convert it all the "
+     "same.",
+     {{"out/", ""}}},
 };
 
 // A line as the program shows it: each @ stands for the folder of the run.

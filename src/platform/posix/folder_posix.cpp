@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/posix/file_status.h"
@@ -102,10 +104,12 @@ OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle mo
   return MakeFolderLikeIn(parent, name, status.st_mode);
 }
 
-OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions) {
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t permissions,
+                         bool* made) {
   const std::string entry = NameString(name);
   const OsError error =
       Calls().make_folder_at(Fd(parent), entry.c_str(), static_cast<mode_t>(permissions & 0777));
+  if (made != nullptr) *made = error == kSuccess;
   return error == kErrorFileExists ? kSuccess : error;
 }
 
@@ -147,6 +151,13 @@ OsError ListFolder(FolderHandle folder, std::vector<FolderEntry>* entries) {
 OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
   const std::string entry = NameString(name);
   return Calls().remove_at(Fd(folder), entry.c_str());
+}
+
+// rmdir removes no folder that holds anything, and follows no link.
+OsError RemoveEmptyFolderIn(FolderHandle folder, std::string_view name) {
+  const std::string entry = NameString(name);
+  if (unlinkat(Fd(folder), entry.c_str(), AT_REMOVEDIR) == 0) return kSuccess;
+  return OsErrorFromErrno(errno);
 }
 
 OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status) {

@@ -79,20 +79,20 @@ OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* f
 }
 
 // Windows gives a new folder the permissions its parent passes on.
-OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle /*model*/) {
+OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name, std::uint32_t /*permissions*/,
+                         bool* made) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   const OsError error = Calls().open_in(ToHandle(parent), Wide(name), FILE_LIST_DIRECTORY,
                                         kShareAll, FILE_CREATE, FILE_DIRECTORY_FILE, &handle);
+  if (made != nullptr) *made = error == kSuccess;
   if (error == kErrorAlreadyExists || error == kErrorFileExists) return kSuccess;
   if (error != kSuccess) return error;
   Calls().close_quietly(handle);
   return kSuccess;
 }
 
-// Windows gives a new folder the permissions its parent passes on.
-OsError MakeFolderLikeIn(FolderHandle parent, std::string_view name,
-                         std::uint32_t /*permissions*/) {
-  return MakeFolderIn(parent, name);
+OsError MakeFolderIn(FolderHandle parent, std::string_view name, FolderHandle /*model*/) {
+  return MakeFolderLikeIn(parent, name, 0);
 }
 
 // Windows opens no ".." through a handle: the parent is opened by the path
@@ -132,6 +132,22 @@ OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
                                       FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
+    return error;
+  }
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  const OsError error =
+      Calls().set_information(handle, FileDispositionInfo, &disposition, sizeof disposition);
+  const OsError close_error = Calls().close(handle);
+  return error != kSuccess ? error : close_error;
+}
+
+// A folder marked for deletion goes when its handle closes; Windows refuses
+// the mark on one that holds anything.
+OsError RemoveEmptyFolderIn(FolderHandle folder, std::string_view name) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
+                                      FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
   FILE_DISPOSITION_INFO disposition{};
