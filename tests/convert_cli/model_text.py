@@ -212,7 +212,15 @@ def make(kind, rng):
     """(bytes, page the text is written in or None) of a file of KIND."""
     maker = {"big": _big, "utf-8-bom": _bom, "utf-16": _utf16, "binary": _binary, "empty": _empty,
              "cr-only": _cr_only, "ctrl-z": _ctrl_z}.get(kind, _text)
-    return maker(kind, rng)
+    data, page = maker(kind, rng)
+    if kind not in ("utf-8-bom", "binary") and data.startswith(_MARKS):
+        data = b"x" + data  # text of a byte page that begins as a byte order mark would
+    return data, page
+
+
+# A byte page's text that begins with these is rightly read as marked Unicode
+# (1251's "юя" is FE FF): the model's text of a page never does.
+_MARKS = (codecs.BOM_UTF8, codecs.BOM_UTF16_LE, codecs.BOM_UTF16_BE)
 
 
 def _text(page, rng):
