@@ -52,9 +52,16 @@ wine_server() {
 }
 hold_wine_server() {
   server=$(wine_server)
-  trap 'kill -CONT "$server"' EXIT
   kill -STOP "$server"
 }
+# Whatever ends the test lets the Wine server go and ends the program: it
+# holds the FIFO open for writing itself, so a program left behind by a
+# failed test would never end, and ctest would wait for it past any timeout.
+end_what_is_left() {
+  [ -z "${server:-}" ] || kill -CONT "$server" 2>/dev/null || true
+  for process in ${pid:-} ${runner:-}; do kill -KILL "$process" 2>/dev/null || true; done
+}
+trap end_what_is_left EXIT
 # Neither gone nor a zombie.
 running() { kill -0 "$1" 2>/dev/null && ! grep -q ') Z ' "/proc/$1/stat" 2>/dev/null; }
 # Once the program's Linux process has ended, the run must still be waiting
