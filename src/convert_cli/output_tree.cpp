@@ -15,9 +15,10 @@ std::vector<std::string> FolderNames(std::string_view below) {
   while (!rest.empty()) {
     rest.remove_suffix(1);  // the delimiter
     const std::size_t start = platform::FileNameStart(rest);
-    names.insert(names.begin(), std::string(rest.substr(start)));
+    names.emplace_back(rest.substr(start));
     rest = rest.substr(0, start);
   }
+  std::reverse(names.begin(), names.end());  // not inserted at the front: a deep path is long
   return names;
 }
 
@@ -68,11 +69,11 @@ HeldFolderPointer OutputTree::NearestOpen(std::size_t shared) {
 }
 
 // `names[index]` in `folder`, made afresh or found made, and never reached
-// through a link, takes the place of `folder`. One made afresh is noted, to
-// go again if no file whose turn comes needs it.
+// through a link, takes the place of `folder`. One made afresh is noted in
+// `ahead`, to go again if no file whose turn comes needs it.
 platform::OsError OutputTree::MakeIn(HeldFolderPointer& folder,
                                      const std::vector<std::string>& names, std::size_t index,
-                                     const std::uint32_t* model) {
+                                     const std::uint32_t* model, MadeAhead& ahead) {
   const platform::FolderHandle parent = folder->Get();
   const std::string& name = names[index];
   bool made_here = false;
@@ -85,8 +86,7 @@ platform::OsError OutputTree::MakeIn(HeldFolderPointer& folder,
   folder = std::make_shared<const HeldFolder>(made);
   platform::FileStatus status;
   if (made_here && platform::StatusOfFolder(made, &status) == platform::kSuccess) {
-    unclaimed_[{names.begin(), names.begin() + static_cast<std::ptrdiff_t>(index) + 1}] =
-        status.identity;
+    ahead.made.push_back({index + 1, status.identity});
   }
   open_.push_back(folder);
   names_.push_back(name);
@@ -111,38 +111,60 @@ HeldFolderPointer OutputTree::FolderFor(std::string_view below, const WalkedFold
     ++shared;
   }
   HeldFolderPointer folder = NearestOpen(shared);
+  MadeAhead ahead;
   for (std::size_t i = names_.size(); i < names.size(); ++i) {
     const std::uint32_t* model = i + 1 < models.size() ? &models[i + 1] : nullptr;
-    if (platform::OsError error = MakeIn(folder, names, i, model)) {
-      throw EInOutError(error, Shown(names, i + 1));
+    const platform::OsError error = MakeIn(folder, names, i, model, ahead);
+    if (!ahead.made.empty() && (error != platform::kSuccess || i + 1 == names.size())) {
+      ahead.names = names;
+      unclaimed_.push_back(std::move(ahead));
     }
+    if (error != platform::kSuccess) throw EInOutError(error, Shown(names, i + 1));
   }
   last_ = folder;
   return folder;
 }
 
+// Only the files under way made folders not claimed yet, so this looks at a
+// few records, each as long as its path.
 void OutputTree::Claim(std::string_view below) {
   const std::lock_guard<std::mutex> held(lock_);
   if (unclaimed_.empty()) return;
-  std::vector<std::string> names = FolderNames(below);
-  for (; !names.empty(); names.pop_back()) unclaimed_.erase(names);
+  const std::vector<std::string> names = FolderNames(below);
+  for (MadeAhead& ahead : unclaimed_) {
+    const auto end = std::min(names.size(), ahead.names.size());
+    const auto shared = static_cast<std::size_t>(
+        std::mismatch(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(end),
+                      ahead.names.begin())
+            .first -
+        names.begin());
+    std::erase_if(ahead.made, [&](const MadeFolder& made) { return made.count <= shared; });
+  }
+  std::erase_if(unclaimed_, [](const MadeAhead& ahead) { return ahead.made.empty(); });
 }
 
 // Deepest first, so that a folder emptied of its own made folders goes too.
 void OutputTree::RemoveUnclaimed() {
   const std::lock_guard<std::mutex> held(lock_);
   last_.reset();
-  for (auto made = unclaimed_.rbegin(); made != unclaimed_.rend(); ++made) {
-    RemoveIfUnchanged(made->first, made->second);
+  std::vector<std::pair<const MadeAhead*, const MadeFolder*>> folders;
+  for (const MadeAhead& ahead : unclaimed_) {
+    for (const MadeFolder& made : ahead.made) folders.emplace_back(&ahead, &made);
   }
+  std::sort(folders.begin(), folders.end(),
+            [](const auto& a, const auto& b) { return a.second->count > b.second->count; });
+  for (const auto& [ahead, made] : folders) RemoveIfUnchanged(ahead->names, *made);
   unclaimed_.clear();
 }
 
 // Reached from the output folder through no link, and removed only if it is
 // still the folder made, and empty; else it stays, and nothing is said.
-void OutputTree::RemoveIfUnchanged(const std::vector<std::string>& names,
-                                   const platform::FileIdentity& identity) {
+void OutputTree::RemoveIfUnchanged(const std::vector<std::string>& all_names,
+                                   const MadeFolder& made) {
   if (kept_.empty()) return;
+  const std::vector<std::string> names(all_names.begin(),
+                                       all_names.begin() + static_cast<std::ptrdiff_t>(made.count));
+  const platform::FileIdentity& identity = made.identity;
   HeldFolderPointer parent = kept_.front();
   for (std::size_t i = 0; i + 1 < names.size(); ++i) {
     platform::FolderHandle next = platform::kNoFolder;

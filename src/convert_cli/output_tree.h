@@ -52,12 +52,22 @@ class OutputTree {
   void RemoveUnclaimed();
 
  private:
+  // A folder this run made: the first `count` of its file's folder names.
+  struct MadeFolder {
+    std::size_t count = 0;
+    platform::FileIdentity identity = {};
+  };
+  // The folders one file made, ahead of its turn, and its folder names.
+  struct MadeAhead {
+    std::vector<std::string> names;
+    std::vector<MadeFolder> made;
+  };
+
   void CloseFrom(std::size_t depth);
   HeldFolderPointer NearestOpen(std::size_t shared);
   platform::OsError MakeIn(HeldFolderPointer& folder, const std::vector<std::string>& names,
-                           std::size_t index, const std::uint32_t* model);
-  void RemoveIfUnchanged(const std::vector<std::string>& names,
-                         const platform::FileIdentity& identity);
+                           std::size_t index, const std::uint32_t* model, MadeAhead& ahead);
+  void RemoveIfUnchanged(const std::vector<std::string>& all_names, const MadeFolder& made);
   std::string Shown(const std::vector<std::string>& names, std::size_t count) const;
 
   std::string path_;
@@ -75,7 +85,8 @@ class OutputTree {
   std::vector<HeldFolderPointer> kept_;
   HeldFolderPointer last_;
   std::size_t folders_kept_open_ = 1;
-  // The folders this run made that no file whose turn came has needed, by
-  // their names below the output folder, with what each was when made.
-  std::map<std::vector<std::string>, platform::FileIdentity> unclaimed_;
+  // The folders this run made that no file whose turn came has needed, with
+  // what each was when made, for each file that made them: only files under
+  // way have any, so this stays as small as the paths of the files under way.
+  std::vector<MadeAhead> unclaimed_;
 };

@@ -134,8 +134,9 @@ case $case in
     ;;
   deep_tree)
     # 19,000 folders deep, its one file at the bottom: the walk takes no stack
-    # a folder, memory only as deep as the tree, and with 64 descriptors lets
-    # go of the folders above and opens them again on the way back.
+    # a folder, memory only as deep as the tree (the folders made in an output
+    # folder too), and with 64 descriptors lets go of the folders above and
+    # opens them again on the way back.
     path=tree
     chunk=$(printf 'd/%.0s' $(seq 1000))
     (mkdir tree && cd tree && for _ in $(seq 19); do mkdir -p "$chunk" && cd "$chunk"; done &&
@@ -148,11 +149,12 @@ case $case in
       fail "the dry run failed ($?): $(head -c 300 err)"
     [ "$(cat said)" = "$path/bottom.txt -> $path/ANSI_bottom.txt" ] ||
       fail "the dry run said $(head -c 300 said)"
-    (ulimit -s 1024 && prlimit --nofile=64:64 "$program" -r -j 4 tree 2>err) ||
+    (ulimit -s 1024 && prlimit "${ceiling[@]}" --nofile=64:64 "$program" -r -j 4 tree 2>err) ||
       fail "the run failed ($?): $(head -c 300 err)"
     (cd tree && for _ in $(seq 19); do cd "$chunk"; done &&
       cmp -s ANSI_bottom.txt <(printf 'deep\r\n')) || fail "no result at the bottom"
-    (ulimit -s 1024 && prlimit --nofile=64:64 "$program" -r -j 4 --output-dir out tree 2>err) ||
+    (ulimit -s 1024 &&
+      prlimit "${ceiling[@]}" --nofile=64:64 "$program" -r -j 4 --output-dir out tree 2>err) ||
       fail "the run into an output folder failed ($?): $(head -c 300 err)"
     (cd out && for _ in $(seq 19); do cd "$chunk"; done && cmp -s bottom.txt <(printf 'deep\r\n')) ||
       fail "no result at the output folder's bottom"
