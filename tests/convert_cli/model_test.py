@@ -179,6 +179,10 @@ def report(row, seed, case, problems, run, scratch, args):
         print(f"  kept: {scratch}")
 
 
+def hung(problems, run):
+    return run.status == "hung" or any("'hung'" in problem for problem in problems)
+
+
 def main():
     args = arguments()
     # The program runs in each case's folder: a relative path is taken from here.
@@ -188,6 +192,13 @@ def main():
     for row, seed in todo:
         case = build(row, seed, args.wine)
         problems, scratch, run = run_case(args.program, case, seed)
+        if problems and args.wine and hung(problems, run):
+            # Wine under QEMU now and then leaves a program that has done its
+            # work and said so running on: the case is tried once more, and
+            # said to be; a second hang fails it.
+            print(f"model: row '{row}' seed {seed}: a run under Wine did not end; tried once more")
+            shutil.rmtree(scratch, ignore_errors=True)
+            problems, scratch, run = run_case(args.program, case, seed)
         if problems:
             failed += 1
             report(row, seed, case, problems, run, scratch, args)
