@@ -128,10 +128,14 @@ OsError ListFolder(FolderHandle folder, std::vector<FolderEntry>* entries) {
   }
 }
 
-OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
+namespace {
+
+// `name` in `folder`, never through a link, marked for deletion: it goes
+// when its handle closes. `kind` says whether a file or a folder is meant.
+OsError DeleteIn(FolderHandle folder, std::string_view name, ULONG kind) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
-                                      FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
+                                      kind | FILE_OPEN_REPARSE_POINT, &handle)) {
     return error;
   }
   FILE_DISPOSITION_INFO disposition{};
@@ -142,20 +146,15 @@ OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
   return error != kSuccess ? error : close_error;
 }
 
-// A folder marked for deletion goes when its handle closes; Windows refuses
-// the mark on one that holds anything.
+}  // namespace
+
+OsError RemoveFileIn(FolderHandle folder, std::string_view name) {
+  return DeleteIn(folder, name, FILE_NON_DIRECTORY_FILE);
+}
+
+// Windows refuses the mark on a folder that holds anything.
 OsError RemoveEmptyFolderIn(FolderHandle folder, std::string_view name) {
-  HANDLE handle = INVALID_HANDLE_VALUE;
-  if (OsError error = Calls().open_in(ToHandle(folder), Wide(name), DELETE, kShareAll, FILE_OPEN,
-                                      FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT, &handle)) {
-    return error;
-  }
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  const OsError error =
-      Calls().set_information(handle, FileDispositionInfo, &disposition, sizeof disposition);
-  const OsError close_error = Calls().close(handle);
-  return error != kSuccess ? error : close_error;
+  return DeleteIn(folder, name, FILE_DIRECTORY_FILE);
 }
 
 OsError StatusIn(FolderHandle folder, std::string_view name, FileStatus* status) {
