@@ -187,7 +187,7 @@ std::string Reader::OptionNotForDetection() const {
 }
 
 RunPlan Reader::Finish() {
-  if (command_.in_place && !command_.output_folder.empty()) {
+  if (command_.in_place && !command_.plan.output_folder.empty()) {
     return UsageError("--in-place and --output-dir exclude each other");
   }
   if (!PlaceSourceAndTarget()) return UsageError(error_);
@@ -204,7 +204,7 @@ RunPlan Reader::Finish() {
     }
     action = CommandAction::kDetect;
   }
-  if (command_.jobs == 0) command_.jobs = DefaultJobs();
+  if (command_.plan.jobs == 0) command_.plan.jobs = DefaultJobs();
   return PlanFrom(command_, action, std::move(files_));
 }
 

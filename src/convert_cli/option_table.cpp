@@ -7,9 +7,16 @@
 
 namespace {
 
-template <bool GivenOptions::*kFlag>
+// A flag sets its field of the plan, or of what the options say where the
+// plan is made of it with others.
+bool& Field(GivenOptions& given, bool GivenOptions::*flag) { return given.*flag; }
+bool& Field(GivenOptions& given, bool RunPlan::*flag) { return given.plan.*flag; }
+bool& Field(GivenOptions& given, bool FileOptions::*flag) { return given.plan.file.*flag; }
+bool& Field(GivenOptions& given, bool WalkRules::*flag) { return given.plan.walk.*flag; }
+
+template <auto kFlag>
 std::string Set(GivenOptions& given, const OptionUse&) {
-  given.*kFlag = true;
+  Field(given, kFlag) = true;
   return {};
 }
 
@@ -86,7 +93,7 @@ constexpr OptionSpec kOptions[] = {
     {.long_name = "--recursive",
      .short_name = "-r",
      .help = "convert the files in folders, and below",
-     .apply = Set<&GivenOptions::recursive>},
+     .apply = Set<&WalkRules::recursive>},
     {.long_name = "--in-place",
      .conversion_only = true,
      .help = "replace each file by its result",
@@ -99,19 +106,19 @@ constexpr OptionSpec kOptions[] = {
      .apply = ChooseOutputFolder},
     {.long_name = "--follow-symlinks",
      .help = "convert the files links lead to",
-     .apply = Set<&GivenOptions::follow_symlinks>},
+     .apply = Set<&FileOptions::follow_symlinks>},
     {.long_name = "--keep-date",
      .conversion_only = true,
      .help = "give results their sources' dates",
-     .apply = Set<&GivenOptions::keep_date>},
+     .apply = Set<&FileOptions::keep_date>},
     {.long_name = "--force",
      .conversion_only = true,
      .help = "convert what a guard would pass over",
-     .apply = Set<&GivenOptions::force>},
+     .apply = Set<&FileOptions::force>},
     {.long_name = "--keep-going",
      .conversion_only = true,
      .help = "go on past a file that fails",
-     .apply = Set<&GivenOptions::keep_going>},
+     .apply = Set<&RunPlan::keep_going>},
     {.long_name = "--jobs",
      .short_name = "-j",
      .value = ValueKind::kNumber,
@@ -123,7 +130,7 @@ constexpr OptionSpec kOptions[] = {
     {.long_name = "--dry-run",
      .conversion_only = true,
      .help = "say what would be done; write nothing",
-     .apply = Set<&GivenOptions::dry_run>},
+     .apply = Set<&FileOptions::dry_run>},
     {.long_name = "--detect",
      .help = "print the page each FILE is written in",
      .apply = Set<&GivenOptions::detect>},

@@ -38,13 +38,13 @@ std::string ChoosePage(GivenPage& given, std::string_view option, const std::str
 }
 
 std::string ChooseLineEnds(GivenOptions& given, const OptionUse& use) {
-  given.line_ends = kLineEndModes[use.choice];
+  given.plan.file.line_ends = kLineEndModes[use.choice];
   return {};
 }
 
 std::string ChooseOutputFolder(GivenOptions& given, const OptionUse& use) {
   if (use.value.empty()) return "--output-dir needs a folder";
-  given.output_folder = use.value;
+  given.plan.output_folder = use.value;
   return {};
 }
 
@@ -56,6 +56,6 @@ std::string ChooseJobs(GivenOptions& given, const OptionUse& use) {
   if (jobs < 1 || jobs > kMostJobs) {
     return "--jobs takes a number from 1 to " + std::to_string(kMostJobs);
   }
-  given.jobs = jobs;
+  given.plan.jobs = jobs;
   return {};
 }
