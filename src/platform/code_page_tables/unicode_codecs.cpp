@@ -120,22 +120,22 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
 
 }  // namespace
 
-const OwnCodec& Utf16LeCodec() {
+const OwnCodec& Utf16LeCodec(unsigned /*page*/) {
   static const UnicodeCodec<2, false> codec;
   return codec;
 }
 
-const OwnCodec& Utf16BeCodec() {
+const OwnCodec& Utf16BeCodec(unsigned /*page*/) {
   static const UnicodeCodec<2, true> codec;
   return codec;
 }
 
-const OwnCodec& Utf32LeCodec() {
+const OwnCodec& Utf32LeCodec(unsigned /*page*/) {
   static const UnicodeCodec<4, false> codec;
   return codec;
 }
 
-const OwnCodec& Utf32BeCodec() {
+const OwnCodec& Utf32BeCodec(unsigned /*page*/) {
   static const UnicodeCodec<4, true> codec;
   return codec;
 }
