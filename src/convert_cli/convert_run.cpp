@@ -23,8 +23,8 @@
 
 namespace {
 
-int UsageError(const std::string& error, Printer& printer) {
-  printer.UsageError(error);
+int UsageError(const std::string& error, Report& report) {
+  report.UsageError(error);
   return kExitUsageError;
 }
 
@@ -407,18 +407,18 @@ void ConvertAll(const CommandLine& command, const FileOptions& options, OutputTr
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, Printer& printer) {
+int RunConversion(const CommandLine& command, Report& report_to) {
   const FileOptions options = FileOptionsFrom(command);
   if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
   if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
   if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
-  RunReport report(printer, KnownFileCount(command), command.dry_run);
+  RunReport report(report_to, KnownFileCount(command), command.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
