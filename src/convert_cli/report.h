@@ -35,7 +35,7 @@ struct RunTally {
   int failed = 0;
   int not_started = 0;
   // Files passed over, by reason, and how many in all.
-  std::map<std::string, int> skipped;
+  std::map<std::string, int> skipped = {};
   int skipped_count = 0;
 };
 
