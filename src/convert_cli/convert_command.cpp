@@ -11,14 +11,8 @@
 
 namespace {
 
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
-int RunCommand(const CommandLine& command, Report& report) {
-  switch (command.action) {
+int RunCommand(const RunPlan& plan, Report& report) {
+  switch (plan.action) {
     case CommandAction::kHelp:
       report.Help(kUsageText);
       return kExitSuccess;
@@ -26,20 +20,20 @@ int RunCommand(const CommandLine& command, Report& report) {
       report.Version(TRELVANE_VERSION_TEXT);
       return kExitSuccess;
     case CommandAction::kCodePages:
-      report.CodePages(PagesInEffect(command));
+      report.CodePages(plan.PagesInEffect());
       return kExitSuccess;
     case CommandAction::kListCodePages:
       report.CodePageList(platform::RecodableCodePages());
       return kExitSuccess;
     case CommandAction::kUsageError:
-      report.UsageError(command.error);
+      report.UsageError(plan.error);
       return kExitUsageError;
     case CommandAction::kDetect:
-      return DetectFiles(command, report);
+      return DetectFiles(plan, report);
     case CommandAction::kConvert:
       break;
   }
-  return RunConversion(command, report);
+  return RunConversion(plan, report);
 }
 
 }  // namespace

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  const platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
 // A file open for its sample only, closed however the read ends.
 class SampleFile {
  public:
@@ -32,8 +26,7 @@ class SampleFile {
 // Looks at each file the walk hands over as it comes; nothing stops it.
 class Detection : public WalkVisitor {
  public:
-  Detection(const CommandLine& command, Report& report)
-      : pages_(PagesInEffect(command)), report_(report) {}
+  Detection(const RunPlan& plan, Report& report) : pages_(plan.PagesInEffect()), report_(report) {}
 
   bool File(const SourceFile& file) override;
   // --detect names only what kind of file it passed over, without the
@@ -108,15 +101,12 @@ std::optional<std::string> Detection::SampleOfFound(const SourceFile& file, Samp
 
 }  // namespace
 
-int DetectFiles(const CommandLine& command, Report& report) {
-  if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
+int DetectFiles(const RunPlan& plan, Report& report) {
+  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
     report.UsageError(error);
     return kExitUsageError;
   }
-  Detection detection(command, report);
-  WalkRules rules;
-  rules.recursive = command.recursive;
-  rules.follow_symlinks = command.follow_symlinks;
-  WalkArguments(command.files, rules, detection);
+  Detection detection(plan, report);
+  WalkArguments(plan.files, plan.walk, detection);
   return detection.ExitCode();
 }
