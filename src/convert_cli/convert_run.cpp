@@ -23,8 +23,8 @@
 
 namespace {
 
-int UsageError(const std::string& error, Printer& printer) {
-  printer.UsageError(error);
+int UsageError(const std::string& error, Report& report) {
+  report.UsageError(error);
   return kExitUsageError;
 }
 
@@ -398,17 +398,17 @@ void ConvertAll(const RunPlan& plan, OutputTree& output, RunReport& report,
 
 }  // namespace
 
-int RunConversion(const RunPlan& plan, Printer& printer) {
+int RunConversion(const RunPlan& plan, Report& report_to) {
   if (std::string error = UnrecodablePageError(plan.file); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
   if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
   if (std::string error = OutputFolderPlaceError(plan); !error.empty()) {
-    return UsageError(error, printer);
+    return UsageError(error, report_to);
   }
-  RunReport report(printer, KnownFileCount(plan), plan.file.dry_run);
+  RunReport report(report_to, KnownFileCount(plan), plan.file.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
