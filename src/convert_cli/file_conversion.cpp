@@ -5,6 +5,7 @@
 
 #include "conversion/convert_lines.h"
 #include "conversion/dropped_input.h"
+#include "conversion/file_engine.h"
 #include "conversion/in_out_error.h"
 #include "conversion/result_path.h"
 #include "convert_cli/detection_report.h"
@@ -135,11 +136,10 @@ class FileConversion::Conversion {
   void WatchSource();
   void Convert();
   LineRule LineRuleToFollow() const;
-  void PrepareSource(TextReader& source) const;
+  EngineSettings EngineSettingsFor() const;
   void CreateResult(TextWriter& result, platform::FileHandle model);
-  void PrepareResult(TextWriter& result) const;
   void KeepWhatInPlaceKeeps(TextWriter& result, platform::FileHandle model);
-  void ReportDroppedInput(TextReader& source, TextWriter& result);
+  void ReportDroppedInput(FileEngine& engine);
   void KeepAfterTheLastWrite(TextWriter& result, platform::FileHandle source);
   void CheckSourceUnchanged(platform::FileHandle source) const;
 
@@ -174,8 +174,7 @@ class FileConversion::Conversion {
   // for the check that it is unchanged, and its result, complete under no
   // name of its own. Declared after the folders, which they need open to
   // the last.
-  std::optional<TextReader> source_reader_;
-  std::optional<TextWriter> result_;
+  std::optional<FileEngine> engine_;
 };
 
 FileOutcome FileConversion::Conversion::Prepare() {
@@ -197,16 +196,26 @@ FileOutcome FileConversion::Conversion::DryRun() {
 }
 
 void FileConversion::Conversion::ReadThrough() {
-  TextReader& source = source_reader_.emplace(source_.Release(), file_.path, options_.buffer_size);
-  source.HoldInput(sample_);
-  source.FollowLineRule(LineRuleToFollow());
-  PrepareSource(source);
-  TextWriter& result = result_.emplace(file_.path, options_.buffer_size);
-  result.WriteNowhere();
-  PrepareResult(result);
-  const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
-  ConvertLines(source, result, options_.direction, choice, LinesAStep::kMany);
-  ReportDroppedInput(source, result);
+  FileEngine& engine = engine_.emplace(EngineSettingsFor());
+  engine.ReadFrom({.file = source_.Release(), .name = file_.path, .held = sample_});
+  engine.WriteTo(file_.path).WriteNowhere();
+  engine.Convert();
+  ReportDroppedInput(engine);
+}
+
+// As the window's engine, but for the options and what the sample told.
+EngineSettings FileConversion::Conversion::EngineSettingsFor() const {
+  EngineSettings settings;
+  settings.direction = options_.direction;
+  settings.choice = choice_;
+  settings.line_rule = LineRuleToFollow();
+  settings.line_end = LineEndBytes(options_.line_ends);
+  settings.source_byte_order_open = options_.source_byte_order_open;
+  settings.target_byte_order_open = options_.target_byte_order_open;
+  settings.reads_source_mark = true;
+  settings.buffer_size = options_.buffer_size;
+  settings.step = LinesAStep::kMany;
+  return settings;
 }
 
 std::optional<SkipReason> FileConversion::Conversion::Open() {
@@ -458,17 +467,16 @@ void FileConversion::Conversion::Convert() {
   const bool standard = file_.standard_streams;
   platform::FileHandle input = source_.Release();
   if (standard) CheckIo(platform::OpenStandardInput(&input), file_.path);
-  TextReader& source = source_reader_.emplace(input, file_.path, options_.buffer_size, standard);
-  source.HoldInput(sample_);
-  if (!standard) source.ReportReading(report_.Progress());
-  source.FollowLineRule(LineRuleToFollow());
-  PrepareSource(source);
-  TextWriter& result = result_.emplace(standard ? file_.path : ResultPath(), options_.buffer_size);
+  FileEngine& engine = engine_.emplace(EngineSettingsFor());
+  TextReader& source = engine.ReadFrom({.file = input,
+                                        .name = file_.path,
+                                        .held = sample_,
+                                        .progress = standard ? nullptr : report_.Progress(),
+                                        .standard_input = standard});
+  TextWriter& result = engine.WriteTo(standard ? file_.path : ResultPath());
   CreateResult(result, source.Handle());
-  PrepareResult(result);
-  const CodePageChoice* choice = choice_ ? &*choice_ : nullptr;
-  ConvertLines(source, result, options_.direction, choice, LinesAStep::kMany);
-  ReportDroppedInput(source, result);
+  engine.Convert();
+  ReportDroppedInput(engine);
   if (skipped_) return;
   if (standard) return result.Close();
   result.Flush();
@@ -491,13 +499,14 @@ void FileConversion::Conversion::KeepAfterTheLastWrite(TextWriter& result,
 // if the source is found unchanged, and in place keeps it only if no
 // program opened the source to write as it did; the watch ends only then.
 std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
-  if (!result_ || skipped_ || file_.standard_streams || options_.dry_run) return std::nullopt;
+  if (!engine_ || skipped_ || file_.standard_streams || options_.dry_run) return std::nullopt;
+  TextWriter& result_file = engine_->Result();
   platform::FileStatus result;  // while it is open: on Linux, finished closes it
-  CheckIo(platform::StatusOfFile(result_->Handle(), &result), ResultPath());
-  result_->Finish();
-  CheckSourceUnchanged(source_reader_->Handle());
-  source_reader_->Close();
-  if (!result_->PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
+  CheckIo(platform::StatusOfFile(result_file.Handle(), &result), ResultPath());
+  result_file.Finish();
+  CheckSourceUnchanged(engine_->Source().Handle());
+  engine_->Source().Close();
+  if (!result_file.PutInPlaceOfSource(watch_.Get())) throw SourceChangedError();
   watch_.Stop();
   opened_folder_.Close(file_.path);
   return result.identity;
@@ -506,29 +515,6 @@ std::optional<platform::FileIdentity> FileConversion::Conversion::Commit() {
 LineRule FileConversion::Conversion::LineRuleToFollow() const {
   if (options_.line_ends == LineEnds::kKeep) return LineRule::kAsItCame;
   return ends_lines_with_cr_ ? LineRule::kCrEndsLines : LineRule::kDos;
-}
-
-// UTF-16 and UTF-32 are decoded before their lines are found. Marked as
-// either, a file is no text of a byte page; UTF-8's byte order mark is no
-// character of a single-byte page, where it would become "?": it goes where
-// the result is not UTF-8, which keeps it.
-void FileConversion::Conversion::PrepareSource(TextReader& source) const {
-  const unsigned page = SourcePageInEffect();
-  if (choice_ && platform::IsUnicodePage(page)) {
-    source.DecodeUnicode(page, options_.source_byte_order_open, choice_->strict);
-    return;
-  }
-  const platform::ByteOrderMark mark = platform::ByteOrderMarkOf(source.PeekStart());
-  if (mark.page != 0 && mark.page != platform::kUtf8CodePage) {
-    const std::string name = UnicodeName(mark.page);
-    throw UnsupportedTextError("this is " + name +
-                               " text (its byte order mark says so); name its page with --from " +
-                               (name == "UTF-16" ? "utf-16" : "utf-32") + " to convert it");
-  }
-  if (choice_ && mark.page == platform::kUtf8CodePage && page == platform::kUtf8CodePage &&
-      TargetPage(options_.direction, *choice_) != platform::kUtf8CodePage) {
-    source.SkipStart(mark.length);
-  }
 }
 
 // A result that would land on its own source is refused, as in-place
@@ -555,17 +541,6 @@ void FileConversion::Conversion::CreateResult(TextWriter& result, platform::File
   if (options_.place == ResultPlace::kInPlace) KeepWhatInPlaceKeeps(result, model);
 }
 
-// The result's lines end as chosen. A result in UTF-16 or UTF-32 is encoded
-// from the UTF-8 its lines are recoded into, after its mark, if it has one.
-void FileConversion::Conversion::PrepareResult(TextWriter& result) const {
-  result.EndLinesWith(LineEndBytes(options_.line_ends));
-  if (!choice_) return;
-  const unsigned page = TargetPage(options_.direction, *choice_);
-  if (platform::IsUnicodePage(page)) {
-    result.EncodeUnicode(page, platform::ResultMark(page, options_.target_byte_order_open));
-  }
-}
-
 // A file converted in place keeps its owner, group, access list and extended
 // attributes, or it is refused; what only the system may set and it will not
 // is said. Its permission bits follow once it is written (see Convert).
@@ -581,15 +556,11 @@ void FileConversion::Conversion::KeepWhatInPlaceKeeps(TextWriter& result,
 
 // Text the line rules drop stops strict mode; converted in place, where the
 // source goes, it passes the file over unless forced; else it is said.
-void FileConversion::Conversion::ReportDroppedInput(TextReader& source, TextWriter& result) {
-  const DroppedInput dropped = DroppedInputOf(source);
+void FileConversion::Conversion::ReportDroppedInput(FileEngine& engine) {
+  const DroppedInput dropped = engine.DroppedUnlessStrict();
   if (!dropped.Any()) return;
-  if (choice_ && choice_->strict) {
-    result.Abandon();
-    throw DroppedInputError(dropped);
-  }
   if (options_.place == ResultPlace::kInPlace && !options_.force) {
-    result.Abandon();
+    engine.Result().Abandon();
     skipped_ =
         SkipReason{"text would be lost", true,
                    DroppedInputNotes(dropped).front() + "; --force converts it all the same"};
