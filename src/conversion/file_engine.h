@@ -78,6 +78,7 @@ class FileEngine {
 
   TextReader& Source() { return *source_; }
   TextWriter& Result() { return *result_; }
+  bool HasResult() const { return result_.has_value(); }
 
  private:
   void TakeSourceMark(TextReader& source) const;
