@@ -11,42 +11,35 @@
 // Handles a source holds while it is looked at and converted, each released
 // however the work ends.
 
-// A file opened before a reader takes it over, or for its sample alone.
-class OwnedFile {
+// A handle of the platform's, closed when it goes unless released first.
+template <typename Handle, Handle kNone, platform::OsError (*kClose)(Handle)>
+class OwnedHandle {
  public:
-  OwnedFile() = default;
-  ~OwnedFile() {
-    if (file_ != platform::kNoFile) platform::CloseFile(file_);
+  OwnedHandle() = default;
+  ~OwnedHandle() {
+    if (handle_ != kNone) kClose(handle_);
   }
-  OwnedFile(const OwnedFile&) = delete;
-  OwnedFile& operator=(const OwnedFile&) = delete;
-  platform::FileHandle* Put() { return &file_; }
-  platform::FileHandle Get() const { return file_; }
-  platform::FileHandle Release() { return std::exchange(file_, platform::kNoFile); }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  Handle* Put() { return &handle_; }
+  Handle Get() const { return handle_; }
+  Handle Release() { return std::exchange(handle_, kNone); }
 
  private:
-  platform::FileHandle file_ = platform::kNoFile;
+  Handle handle_ = kNone;
 };
 
+// A file opened before a reader takes it over, or for its sample alone.
+using OwnedFile = OwnedHandle<platform::FileHandle, platform::kNoFile, platform::CloseFile>;
+
 // A folder opened for one file, closed with it.
-class OwnedFolder {
+class OwnedFolder
+    : public OwnedHandle<platform::FolderHandle, platform::kNoFolder, platform::CloseFolder> {
  public:
-  OwnedFolder() = default;
-  ~OwnedFolder() {
-    if (folder_ != platform::kNoFolder) platform::CloseFolder(folder_);
-  }
-  OwnedFolder(const OwnedFolder&) = delete;
-  OwnedFolder& operator=(const OwnedFolder&) = delete;
   // Closed once the file is done, where a failure is told.
   void Close(std::string_view name) {
-    if (folder_ == platform::kNoFolder) return;
-    CheckIo(platform::CloseFolder(std::exchange(folder_, platform::kNoFolder)), name);
+    if (Get() != platform::kNoFolder) CheckIo(platform::CloseFolder(Release()), name);
   }
-  platform::FolderHandle* Put() { return &folder_; }
-  platform::FolderHandle Get() const { return folder_; }
-
- private:
-  platform::FolderHandle folder_ = platform::kNoFolder;
 };
 
 // A watch for writers on a source, ended with the conversion at the latest,
