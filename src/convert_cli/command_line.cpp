@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "convert_cli/given_options.h"
 #include "platform/code_page_recoder.h"
 #include "platform/code_page_tables/byte_order_marks.h"
 
@@ -41,11 +42,11 @@ const char* const kUsageText =
 
 namespace {
 
-CommandLine UsageError(std::string error) {
-  CommandLine command;
-  command.action = CommandAction::kUsageError;
-  command.error = std::move(error);
-  return command;
+RunPlan UsageError(std::string error) {
+  RunPlan plan;
+  plan.action = CommandAction::kUsageError;
+  plan.error = std::move(error);
+  return plan;
 }
 
 // One thread a core, which the system may not know.
@@ -90,61 +91,53 @@ constexpr const char* kConversionOptions[] = {
     "--line-ends",   "--force",       "--keep-going", "--dry-run", "--in-place",
     "--keep-date",   "--output-dir",  "--jobs"};
 
-// Reads the arguments in order into a CommandLine; the first error ends it.
+// Reads the arguments in order into a RunPlan; the first error ends it.
 class Reader {
  public:
   explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-  CommandLine Read();
+  RunPlan Read();
 
  private:
   bool ReadPageOption(const std::string& argument, std::size_t& index);
-  bool SetPage(std::optional<unsigned>& page, bool& byte_order_open, const std::string& option,
-               const std::string& value);
+  bool SetPage(GivenPage& given, const std::string& option, const std::string& value);
   bool ReadLineEnds(const std::string& argument, std::size_t& index);
   bool ReadJobs(const std::string& argument, std::size_t& index);
   bool SetDirection(const std::string& argument);
   bool PlaceSourceAndTarget();
   std::string OptionNotForDetection() const;
-  CommandLine Finish();
+  RunPlan Finish();
 
   const std::vector<std::string>& arguments_;
-  CommandLine command_;
-  std::optional<Direction> direction_;
-  std::optional<CommandAction> printing_;
-  bool detect_ = false;
+  GivenOptions command_;
+  std::vector<std::string> files_;
   // Every option given, by its long name and as given, so that one that
   // cannot apply to the action chosen is refused rather than ignored.
   std::vector<std::pair<std::string, std::string>> given_;
-  // --from and --to: the source's and the target's page, whichever side
-  // the direction makes each.
-  std::optional<unsigned> from_;
-  std::optional<unsigned> to_;
-  bool from_byte_order_open_ = false;
-  bool to_byte_order_open_ = false;
   std::string error_;
 };
 
-CommandLine Reader::Read() {
+RunPlan Reader::Read() {
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments_.size(); ++i) {
     const std::string& argument = arguments_[i];
     if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
       if (argument.empty()) return UsageError("an empty FILE names no file");
-      command_.files.push_back(argument);
+      files_.push_back(argument);
       continue;
     }
     given_.emplace_back(LongName(argument), argument.substr(0, argument.find('=')));
     if (argument == "--") {
       options_ended = true;
     } else if (auto action = ImmediateAction(argument)) {
-      command_.action = *action;
-      return command_;
+      RunPlan plan;
+      plan.action = *action;
+      return plan;
     } else if (auto printing = PrintingAction(argument)) {
-      printing_ = printing;
+      command_.printing = printing;
     } else if (argument == "--strict") {
       command_.strict = true;
     } else if (argument == "--detect") {
-      detect_ = true;
+      command_.detect = true;
     } else if (argument == "-r" || argument == "--recursive") {
       command_.recursive = true;
     } else if (argument == "--force") {
@@ -179,11 +172,11 @@ CommandLine Reader::Read() {
 bool Reader::SetDirection(const std::string& argument) {
   if (argument != "--oem-to-ansi" && argument != "--ansi-to-oem") return false;
   Direction chosen = argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
-  if (direction_ && *direction_ != chosen) {
+  if (command_.direction && *command_.direction != chosen) {
     error_ = "choose one direction";
     return false;
   }
-  direction_ = chosen;
+  command_.direction = chosen;
   return true;
 }
 
@@ -191,45 +184,43 @@ bool Reader::SetDirection(const std::string& argument) {
 bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
   const struct {
     const char* option;
-    std::optional<unsigned>* page;
-    bool* byte_order_open;
-  } kOptions[] = {{"--oem-code-page", &command_.oem_code_page, &command_.oem_byte_order_open},
-                  {"--ansi-code-page", &command_.ansi_code_page, &command_.ansi_byte_order_open},
-                  {"--from", &from_, &from_byte_order_open_},
-                  {"-f", &from_, &from_byte_order_open_},
-                  {"--to", &to_, &to_byte_order_open_},
-                  {"-t", &to_, &to_byte_order_open_}};
-  for (const auto& [option, page, byte_order_open] : kOptions) {
+    GivenPage* page;
+  } kOptions[] = {{"--oem-code-page", &command_.oem_code_page},
+                  {"--ansi-code-page", &command_.ansi_code_page},
+                  {"--from", &command_.from},
+                  {"-f", &command_.from},
+                  {"--to", &command_.to},
+                  {"-t", &command_.to}};
+  for (const auto& [option, page] : kOptions) {
     const std::string name = option;
     if (name.starts_with("--") && argument.starts_with(name + "=")) {
-      return SetPage(*page, *byte_order_open, name, argument.substr(name.size() + 1));
+      return SetPage(*page, name, argument.substr(name.size() + 1));
     }
     if (argument != name) continue;
     if (index + 1 == arguments_.size()) {
       error_ = name + " needs a code page";
       return false;
     }
-    return SetPage(*page, *byte_order_open, name, arguments_[++index]);
+    return SetPage(*page, name, arguments_[++index]);
   }
   return false;
 }
 
 // The same page twice is harmless; two different ones are refused. The last
 // name given says whether the byte order is open.
-bool Reader::SetPage(std::optional<unsigned>& page, bool& byte_order_open,
-                     const std::string& option, const std::string& value) {
+bool Reader::SetPage(GivenPage& given, const std::string& option, const std::string& value) {
   std::optional<unsigned> number = PageNamed(value);
   if (!number) {
     error_ = option + ": code page " + value +
              " is not one this program can use; --list-code-pages shows those it can";
     return false;
   }
-  if (page && *page != *number) {
+  if (given.page && *given.page != *number) {
     error_ = option + " given twice";
     return false;
   }
-  page = number;
-  byte_order_open = platform::LeavesByteOrderOpen(value);
+  given.page = number;
+  given.byte_order_open = platform::LeavesByteOrderOpen(value);
   return true;
 }
 
@@ -285,29 +276,22 @@ bool Reader::ReadJobs(const std::string& argument, std::size_t& index) {
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
 // one side must be the same. Only the source's page can be detected.
 bool Reader::PlaceSourceAndTarget() {
-  auto& source = SourceSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
-  auto& target = TargetSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
-  bool& source_open =
-      SourceSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
-  bool& target_open =
-      TargetSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
+  const Direction direction = command_.direction.value_or(Direction::kOemToAnsi);
+  GivenPage& source = SourceSide(direction, command_.oem_code_page, command_.ansi_code_page);
+  GivenPage& target = TargetSide(direction, command_.oem_code_page, command_.ansi_code_page);
   const struct {
-    std::optional<unsigned>* named;
-    bool named_open;
-    std::optional<unsigned>* side;
-    bool* side_open;
-  } kSides[] = {{&from_, from_byte_order_open_, &source, &source_open},
-                {&to_, to_byte_order_open_, &target, &target_open}};
-  for (const auto& [named, named_open, side, side_open] : kSides) {
-    if (!*named) continue;
-    if (*side && **side != **named) {
+    const GivenPage* named;
+    GivenPage* side;
+  } kSides[] = {{&command_.from, &source}, {&command_.to, &target}};
+  for (const auto& [named, side] : kSides) {
+    if (!named->page) continue;
+    if (side->page && *side->page != *named->page) {
       error_ = "the same side's code page is given twice";
       return false;
     }
     *side = *named;
-    *side_open = named_open;
   }
-  if (target == kAutoCodePage) {
+  if (target.page == kAutoCodePage) {
     error_ = "auto detects the source's page: give it with --from";
     return false;
   }
@@ -325,33 +309,30 @@ std::string Reader::OptionNotForDetection() const {
   return {};
 }
 
-CommandLine Reader::Finish() {
-  command_.direction = direction_.value_or(Direction::kOemToAnsi);
+RunPlan Reader::Finish() {
   if (command_.in_place && !command_.output_folder.empty()) {
     return UsageError("--in-place and --output-dir exclude each other");
   }
   if (!PlaceSourceAndTarget()) return UsageError(error_);
-  if (printing_) {
-    command_.action = *printing_;
-    return command_;
-  }
-  if (command_.files.empty()) return UsageError("no FILE given");
+  if (command_.printing) return PlanFrom(command_, *command_.printing, std::move(files_));
+  if (files_.empty()) return UsageError("no FILE given");
   // The one standard input cannot be read twice.
-  if (std::count(command_.files.begin(), command_.files.end(), kStandardStreams) > 1) {
+  if (std::count(files_.begin(), files_.end(), kStandardStreams) > 1) {
     return UsageError("- given more than once");
   }
-  if (detect_) {
+  CommandAction action = CommandAction::kConvert;
+  if (command_.detect) {
     if (std::string option = OptionNotForDetection(); !option.empty()) {
       return UsageError(option + " does not apply to --detect, which only reads");
     }
-    command_.action = CommandAction::kDetect;
+    action = CommandAction::kDetect;
   }
   if (command_.jobs == 0) command_.jobs = DefaultJobs();
-  return command_;
+  return PlanFrom(command_, action, std::move(files_));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+RunPlan ParseCommandLine(const std::vector<std::string>& arguments) {
   return Reader(arguments).Read();
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
 // Each page with the name Windows gives it and the names --from takes.
 void ListCodePages(Printer& printer) {
   for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
@@ -34,8 +28,8 @@ std::string PageText(unsigned page) {
   return page == kAutoCodePage ? "auto" : std::to_string(page);
 }
 
-int RunCommand(const CommandLine& command, Printer& printer) {
-  switch (command.action) {
+int RunCommand(const RunPlan& plan, Printer& printer) {
+  switch (plan.action) {
     case CommandAction::kHelp:
       printer.Text(kUsageText);
       return kExitSuccess;
@@ -43,7 +37,7 @@ int RunCommand(const CommandLine& command, Printer& printer) {
       printer.Line(std::string(kProgramName) + " " TRELVANE_VERSION_TEXT);
       return kExitSuccess;
     case CommandAction::kCodePages: {
-      platform::CodePagePair pages = PagesInEffect(command);
+      platform::CodePagePair pages = plan.PagesInEffect();
       printer.Line("OEM " + PageText(pages.oem) + ", ANSI " + PageText(pages.ansi));
       return kExitSuccess;
     }
@@ -51,14 +45,14 @@ int RunCommand(const CommandLine& command, Printer& printer) {
       ListCodePages(printer);
       return kExitSuccess;
     case CommandAction::kUsageError:
-      printer.UsageError(command.error);
+      printer.UsageError(plan.error);
       return kExitUsageError;
     case CommandAction::kDetect:
-      return DetectFiles(command, printer);
+      return DetectFiles(plan, printer);
     case CommandAction::kConvert:
       break;
   }
-  return RunConversion(command, printer);
+  return RunConversion(plan, printer);
 }
 
 }  // namespace

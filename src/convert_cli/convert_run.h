@@ -8,4 +8,4 @@
 // failure ending the run unless --keep-going, and after a run of several
 // files a summary. --dry-run says on standard output what each file would
 // become and writes nothing. Returns the exit code.
-int RunConversion(const CommandLine& command, Printer& printer);
+int RunConversion(const RunPlan& plan, Printer& printer);

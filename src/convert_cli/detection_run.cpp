@@ -12,12 +12,6 @@
 
 namespace {
 
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  const platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
 // A file open for its sample only, closed however the read ends.
 class SampleFile {
  public:
@@ -34,8 +28,8 @@ class SampleFile {
 // Looks at each file the walk hands over as it comes; nothing stops it.
 class Detection : public WalkVisitor {
  public:
-  Detection(const CommandLine& command, Printer& printer)
-      : pages_(PagesInEffect(command)), printer_(printer) {}
+  Detection(const RunPlan& plan, Printer& printer)
+      : pages_(plan.PagesInEffect()), printer_(printer) {}
 
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override {
@@ -108,15 +102,12 @@ std::optional<std::string> Detection::SampleOfFound(const SourceFile& file, Samp
 
 }  // namespace
 
-int DetectFiles(const CommandLine& command, Printer& printer) {
-  if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
+int DetectFiles(const RunPlan& plan, Printer& printer) {
+  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
     printer.UsageError(error);
     return kExitUsageError;
   }
-  Detection detection(command, printer);
-  WalkRules rules;
-  rules.recursive = command.recursive;
-  rules.follow_symlinks = command.follow_symlinks;
-  WalkArguments(command.files, rules, detection);
+  Detection detection(plan, printer);
+  WalkArguments(plan.files, plan.walk, detection);
   return detection.ExitCode();
 }

@@ -8,4 +8,4 @@
 // it is written in. A file or folder that cannot be read is named on
 // standard error and the rest are still looked at; what the walk passes
 // over is noted there too. Returns the exit code.
-int DetectFiles(const CommandLine& command, Printer& printer);
+int DetectFiles(const RunPlan& plan, Printer& printer);

@@ -41,12 +41,12 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
        {}},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     std::string arguments;
     for (const std::string& argument : c.arguments) arguments += argument + " ";
     EXPECT_EQ(command.action, c.action) << arguments;
     if (c.action != CommandAction::kConvert) continue;
-    EXPECT_EQ(command.direction, c.direction) << arguments;
+    EXPECT_EQ(command.file.direction, c.direction) << arguments;
     EXPECT_EQ(command.files, c.files) << arguments;
   }
 }
@@ -65,11 +65,11 @@ TEST(ParseCommandLine, CodePageChoices) {
       {{"--oem-code-page", "65001", "--ansi-code-page", "65001", "a"}, 65001, 65001, false},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front();
-    EXPECT_EQ(command.oem_code_page, c.oem);
-    EXPECT_EQ(command.ansi_code_page, c.ansi);
-    EXPECT_EQ(command.strict, c.strict);
+    EXPECT_EQ(command.pages.oem, c.oem);
+    EXPECT_EQ(command.pages.ansi, c.ansi);
+    EXPECT_EQ(command.file.choice && command.file.choice->strict, c.strict);
     EXPECT_EQ(command.files, std::vector<std::string>{"a"});
   }
 }
@@ -333,10 +333,10 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
       {{"--ansi-to-oem", "-f", "big5", "-t", "euc-kr", "a"}, 949, 950},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front() << command.error;
-    EXPECT_EQ(command.oem_code_page, c.oem) << c.arguments.front();
-    EXPECT_EQ(command.ansi_code_page, c.ansi) << c.arguments.front();
+    EXPECT_EQ(command.pages.oem, c.oem) << c.arguments.front();
+    EXPECT_EQ(command.pages.ansi, c.ansi) << c.arguments.front();
   }
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"--to", "auto", "a"},
