@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "convert_cli/command_line.h"
+
 namespace {
 
 constexpr platform::CodePagePair kSystem{437, 1252};
