@@ -125,11 +125,12 @@ std::optional<Start> Detection::StartOfFound(const SourceFile& file, OwnedFile& 
 }  // namespace
 
 int DetectFiles(const RunPlan& plan, Printer& printer) {
-  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
+  const std::vector<NamedArgument> arguments = NamedArguments(plan.files);
+  if (std::string error = ArgumentError(arguments, plan.walk.recursive); !error.empty()) {
     printer.UsageError(error);
     return kExitUsageError;
   }
   Detection detection(plan, printer);
-  WalkArguments(plan.files, plan.walk, detection);
+  WalkArguments(arguments, plan.walk, detection);
   return detection.ExitCode();
 }
