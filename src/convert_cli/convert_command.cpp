@@ -9,6 +9,7 @@
 #include "convert_cli/detection_run.h"
 #include "convert_cli/error_meaning.h"
 #include "convert_cli/printer.h"
+#include "convert_cli/usage_text.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/file.h"
@@ -31,7 +32,7 @@ std::string PageText(unsigned page) {
 int RunCommand(const RunPlan& plan, Printer& printer) {
   switch (plan.action) {
     case CommandAction::kHelp:
-      printer.Text(kUsageText);
+      printer.Text(UsageText());
       return kExitSuccess;
     case CommandAction::kVersion:
       printer.Line(std::string(kProgramName) + " " TRELVANE_VERSION_TEXT);
