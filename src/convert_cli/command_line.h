@@ -26,5 +26,3 @@ inline constexpr unsigned kAutoCodePage = 0;
 
 // Reads the arguments after the program name into the plan of the run.
 RunPlan ParseCommandLine(const std::vector<std::string>& arguments);
-
-extern const char* const kUsageText;

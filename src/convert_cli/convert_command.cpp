@@ -5,6 +5,7 @@
 #include "convert_cli/detection_run.h"
 #include "convert_cli/file_failure.h"
 #include "convert_cli/text_report.h"
+#include "convert_cli/usage_text.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/file.h"
@@ -14,7 +15,7 @@ namespace {
 int RunCommand(const RunPlan& plan, Report& report) {
   switch (plan.action) {
     case CommandAction::kHelp:
-      report.Help(kUsageText);
+      report.Help(UsageText());
       return kExitSuccess;
     case CommandAction::kVersion:
       report.Version(TRELVANE_VERSION_TEXT);

@@ -14,10 +14,12 @@ struct GivenPage {
   bool byte_order_open = false;
 };
 
-// What the options say each on its own, as the parser reads them in turn;
-// once all are read they are checked against each other and made into the
-// run's plan (PlanFrom).
+// What the options say each on its own, as the parser reads them in turn.
+// An option that is one field of the plan sets it in `plan` at once; the
+// others are kept here until all are read, then checked against each other
+// and worked into the plan (PlanFrom).
 struct GivenOptions {
+  RunPlan plan;
   std::optional<Direction> direction;
   // --help and --version answer at once, the rest unread; --code-pages and
   // --list-code-pages print what the rest chooses.
@@ -31,18 +33,9 @@ struct GivenOptions {
   GivenPage from;
   GivenPage to;
   bool strict = false;
-  LineEnds line_ends = LineEnds::kCrLf;
-  bool recursive = false;
-  bool force = false;
-  bool keep_going = false;
-  bool dry_run = false;
   bool in_place = false;
-  bool keep_date = false;
-  bool follow_symlinks = false;
-  std::string output_folder;
-  int jobs = 0;  // 0 until chosen
 };
 
 // The plan for `action` on `files` from the options, once --from and --to
 // are placed on their sides.
-RunPlan PlanFrom(const GivenOptions& given, CommandAction action, std::vector<std::string> files);
+RunPlan PlanFrom(GivenOptions given, CommandAction action, std::vector<std::string> files);

@@ -14,15 +14,16 @@ std::optional<CodePageChoice> ChoiceOf(const GivenOptions& given, const RunPlan&
   return CodePageChoice{plan.PagesInEffect(), given.strict};
 }
 
-ResultPlace PlaceOf(const GivenOptions& given) {
+ResultPlace PlaceOf(const GivenOptions& given, const RunPlan& plan) {
   if (given.in_place) return ResultPlace::kInPlace;
-  if (!given.output_folder.empty()) return ResultPlace::kOutputFolder;
+  if (!plan.output_folder.empty()) return ResultPlace::kOutputFolder;
   return ResultPlace::kBeside;
 }
 
-FileOptions FileOptionsOf(const GivenOptions& given, const RunPlan& plan) {
+// What the direction and the pages make of every file's options.
+void PlaceOptions(const GivenOptions& given, RunPlan& plan) {
+  FileOptions& options = plan.file;
   const Direction direction = given.direction.value_or(Direction::kOemToAnsi);
-  FileOptions options;
   options.direction = direction;
   options.choice = ChoiceOf(given, plan);
   options.detect_source = options.choice && SourcePageOf(options) == kAutoCodePage;
@@ -30,43 +31,32 @@ FileOptions FileOptionsOf(const GivenOptions& given, const RunPlan& plan) {
                                               given.ansi_code_page.byte_order_open);
   options.target_byte_order_open = TargetSide(direction, given.oem_code_page.byte_order_open,
                                               given.ansi_code_page.byte_order_open);
-  options.line_ends = given.line_ends;
-  options.place = PlaceOf(given);
+  options.place = PlaceOf(given, plan);
   options.prefix = ResultPrefix(direction);
-  options.keep_date = given.keep_date;
-  options.force = given.force;
-  options.follow_symlinks = given.follow_symlinks;
-  options.dry_run = given.dry_run;
-  return options;
 }
 
 // --detect only reads: its walk takes every file it is given as given. A
 // conversion's walk reaches named files as found ones, and with results
 // beside their sources, passes over files named like results; in place or
 // in an output folder, named as their sources, no file is a result by name.
-WalkRules WalkRulesOf(const GivenOptions& given, CommandAction action, const FileOptions& file) {
-  WalkRules rules;
-  rules.recursive = given.recursive;
-  rules.follow_symlinks = given.follow_symlinks;
-  if (action == CommandAction::kDetect) return rules;
-  if (file.place == ResultPlace::kBeside) rules.result_prefix = file.prefix;
+void PlaceWalkRules(CommandAction action, RunPlan& plan) {
+  WalkRules& rules = plan.walk;
+  rules.follow_symlinks = plan.file.follow_symlinks;
+  if (action == CommandAction::kDetect) return;
+  if (plan.file.place == ResultPlace::kBeside) rules.result_prefix = plan.file.prefix;
   rules.named_as_found = true;
-  return rules;
 }
 
 }  // namespace
 
-RunPlan PlanFrom(const GivenOptions& given, CommandAction action, std::vector<std::string> files) {
-  RunPlan plan;
+RunPlan PlanFrom(GivenOptions given, CommandAction action, std::vector<std::string> files) {
+  RunPlan& plan = given.plan;
   plan.action = action;
   plan.files = std::move(files);
   plan.pages = {given.oem_code_page.page, given.ansi_code_page.page};
-  plan.file = FileOptionsOf(given, plan);
-  plan.walk = WalkRulesOf(given, action, plan.file);
-  plan.keep_going = given.keep_going;
-  plan.jobs = given.jobs;
-  plan.output_folder = given.output_folder;
-  return plan;
+  PlaceOptions(given, plan);
+  PlaceWalkRules(action, plan);
+  return std::move(plan);
 }
 
 platform::CodePagePair RunPlan::PagesInEffect() const {
