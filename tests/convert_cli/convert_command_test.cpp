@@ -11,6 +11,7 @@
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_command.h"
 #include "convert_cli/run_report.h"
+#include "convert_cli/text_report.h"
 #include "run_command.h"
 #include "support/temp_folder.h"
 
@@ -119,7 +120,8 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
 TEST(RunReport, StandardOutputStartsOnALineOfItsOwn) {
   std::ostringstream out, status;
   Printer printer(out, status, true);
-  RunReport report(printer, 2);
+  TextReport text(printer);
+  RunReport report(text, 2);
   report.StartFile("-", true);
   report.BeforeStandardOutput();
   EXPECT_EQ(status.str(), "Converting 1 file of 2\n");

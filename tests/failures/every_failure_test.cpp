@@ -16,6 +16,8 @@
 #include "conversion/inexact_character_error.h"
 #include "convert_cli/convert_command.h"
 #include "failures/open_files.h"
+#include "messages/failure_messages.h"
+#include "messages/status_messages.h"
 #include "platform/fault_injection/file_faults.h"
 #include "support/one_file_conversion.h"
 #include "support/temp_folder.h"
