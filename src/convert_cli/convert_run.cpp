@@ -23,8 +23,8 @@
 
 namespace {
 
-int UsageError(const std::string& error, Printer& printer) {
-  printer.UsageError(error);
+int UsageError(const std::string& error, Report& report) {
+  report.UsageError(error);
   return kExitUsageError;
 }
 
@@ -43,31 +43,23 @@ std::string UnrecodablePageError(const FileOptions& options) {
   return {};
 }
 
-WalkRules RulesFor(const CommandLine& command, const OutputTree& output) {
-  WalkRules rules;
-  rules.recursive = command.recursive;
-  // In place, no file is a result of another; named as their sources,
-  // results in an output folder are no results by name either.
-  if (!command.in_place && command.output_folder.empty()) {
-    rules.result_prefix = ResultPrefix(command.direction);
-  }
-  rules.follow_symlinks = command.follow_symlinks;
-  rules.named_as_found = true;
-  if (!command.output_folder.empty()) rules.output_folder = output.Identity();
+WalkRules RulesFor(const RunPlan& plan, const OutputTree& output) {
+  WalkRules rules = plan.walk;
+  if (!plan.output_folder.empty()) rules.output_folder = output.Identity();
   return rules;
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
 // not followed, or what is no file, is passed over, and none of them.
-std::optional<int> KnownFileCount(const CommandLine& command) {
-  if (command.recursive) return std::nullopt;
+std::optional<int> KnownFileCount(const RunPlan& plan) {
+  if (plan.walk.recursive) return std::nullopt;
   int count = 0;
-  for (const std::string& file : command.files) {
+  for (const std::string& file : plan.files) {
     platform::EntryKind kind = platform::EntryKind::kFile;
     if (file == kStandardStreams ||
         platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
         kind == platform::EntryKind::kFile ||
-        (kind == platform::EntryKind::kLink && command.follow_symlinks)) {
+        (kind == platform::EntryKind::kLink && plan.walk.follow_symlinks)) {
       ++count;
     }
   }
@@ -108,17 +100,16 @@ struct Step {
 // input waits for the files before it and goes alone.
 class Run : public WalkVisitor {
  public:
-  Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report,
-      std::size_t descriptors_left)
-      : command_(command),
-        options_(options),
+  Run(const RunPlan& plan, OutputTree& output, RunReport& report, std::size_t descriptors_left)
+      : plan_(plan),
+        options_(plan.file),
         output_(output),
         report_(report),
-        in_flight_(command.jobs, descriptors_left),
-        reached_(command.files.size(), command.follow_symlinks) {
-    if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
+        in_flight_(plan.jobs, descriptors_left),
+        reached_(plan.files.size(), plan.walk.follow_symlinks) {
+    if (plan.jobs > 1 && (plan.walk.recursive || plan.files.size() > 1)) {
       pool_.emplace(
-          static_cast<int>(std::min(static_cast<std::size_t>(command.jobs), in_flight_.Most())));
+          static_cast<int>(std::min(static_cast<std::size_t>(plan.jobs), in_flight_.Most())));
     }
   }
   ~Run() override { Drop(); }
@@ -147,10 +138,10 @@ class Run : public WalkVisitor {
   void Retry(std::unique_ptr<FileJob>& job);
   std::unique_ptr<FileJob> Renewed(const FileJob& job) const;
   void Tell(const Step& step);
-  bool GoesOn() const { return command_.keep_going || !report_.AnyFailed(); }
+  bool GoesOn() const { return plan_.keep_going || !report_.AnyFailed(); }
   void Drop();
 
-  const CommandLine& command_;
+  const RunPlan& plan_;
   const FileOptions& options_;
   OutputTree& output_;
   RunReport& report_;
@@ -223,7 +214,7 @@ std::deque<Step>::iterator Run::FirstWaiting() {
 }
 
 bool Run::ConvertNow(const SourceFile& file) {
-  if (report_.AnyFailed() && !command_.keep_going) {
+  if (report_.AnyFailed() && !plan_.keep_going) {
     report_.NotStarted();
     return true;
   }
@@ -242,7 +233,7 @@ bool Run::ConvertNow(const SourceFile& file) {
     report_.Failed(file.path, std::current_exception());
   }
   ClaimOutput(file);
-  return GoesOn() || !command_.recursive;
+  return GoesOn() || !plan_.walk.recursive;
 }
 
 void Run::Skip(const std::string& path, const SkipReason& reason) {
@@ -252,7 +243,7 @@ void Run::Skip(const std::string& path, const SkipReason& reason) {
 
 bool Run::Failure(const std::string& path, platform::OsError error) {
   Fail(path, std::make_exception_ptr(EInOutError(error, path)));
-  return command_.keep_going;
+  return plan_.keep_going;
 }
 
 // As a file that failed: the run ends there, or with named files, those
@@ -262,12 +253,12 @@ bool Run::Fail(const std::string& path, std::exception_ptr failure) {
     steps_.push_back({.path = path, .failure = failure, .after = files_handed_});
     return true;
   }
-  if (report_.AnyFailed() && !command_.keep_going) {
+  if (report_.AnyFailed() && !plan_.keep_going) {
     report_.NotStarted();
     return true;
   }
   report_.Failed(path, failure);
-  return GoesOn() || !command_.recursive;
+  return GoesOn() || !plan_.walk.recursive;
 }
 
 bool Run::MakeRoom() {
@@ -306,11 +297,11 @@ void Run::TellFirst() {
 
 void Run::Tell(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
-  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   report_.Failed(step.path, step.failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(step.after);
-  if (command_.recursive) Drop();
+  if (plan_.walk.recursive) Drop();
 }
 
 // As ConvertNow tells it, the conversion having been done meanwhile. A file
@@ -319,14 +310,14 @@ void Run::Tell(const Step& step) {
 // the run ends there (with --recursive; named files after it are not
 // started), and the files after it that no thread has begun are not.
 void Run::TellFile(std::unique_ptr<FileJob>& job) {
-  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   ClaimOutput(job->File());
   const std::exception_ptr failure = Complete(*job);
   if (failure && RanShort(failure) && in_flight_.Halve()) return Retry(job);
   TellOutcome(*job, failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(job->Number());
-  if (command_.recursive) Drop();
+  if (plan_.walk.recursive) Drop();
 }
 
 // The file has had its turn: the output folders it needed stay, whatever
@@ -396,40 +387,39 @@ void Run::Drop() {
 }
 
 // Every file's result given up is gone once the run is.
-void ConvertAll(const CommandLine& command, const FileOptions& options, OutputTree& output,
-                RunReport& report, const DescriptorShares& shares) {
-  WalkRules rules = RulesFor(command, output);
+void ConvertAll(const RunPlan& plan, OutputTree& output, RunReport& report,
+                const DescriptorShares& shares) {
+  WalkRules rules = RulesFor(plan, output);
   rules.folders_kept_open = shares.walk;
-  Run run(command, options, output, report, shares.files);
-  WalkArguments(command.files, rules, run);
+  Run run(plan, output, report, shares.files);
+  WalkArguments(plan.files, rules, run);
   run.Finish();
 }
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, Printer& printer) {
-  const FileOptions options = FileOptionsFrom(command);
-  if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, printer);
+int RunConversion(const RunPlan& plan, Report& report_to) {
+  if (std::string error = UnrecodablePageError(plan.file); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, printer);
+  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
-    return UsageError(error, printer);
+  if (std::string error = OutputFolderPlaceError(plan); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  RunReport report(printer, KnownFileCount(command), command.dry_run);
+  RunReport report(report_to, KnownFileCount(plan), plan.file.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) {
-      output.Open(command.output_folder, command.dry_run, shares.output_tree);
+    if (!plan.output_folder.empty()) {
+      output.Open(plan.output_folder, plan.file.dry_run, shares.output_tree);
     }
   } catch (const std::exception&) {
-    report.Failed(command.output_folder, std::current_exception());
+    report.Failed(plan.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  ConvertAll(command, options, output, report, shares);
+  ConvertAll(plan, output, report, shares);
   output.RemoveUnclaimed();
   report.Finish();
   return report.ExitCode();

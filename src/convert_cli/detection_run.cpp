@@ -1,9 +1,7 @@
 #include "convert_cli/detection_run.h"
 
-#include "conversion/error_text.h"
 #include "conversion/in_out_error.h"
-#include "convert_cli/detection_report.h"
-#include "convert_cli/error_meaning.h"
+#include "convert_cli/file_failure.h"
 #include "convert_cli/source_sample.h"
 #include "convert_cli/tree_walk.h"
 #include "detection/text_detection.h"
@@ -11,12 +9,6 @@
 #include "platform/folder.h"
 
 namespace {
-
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  const platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
 
 // A file open for its sample only, closed however the read ends.
 class SampleFile {
@@ -34,15 +26,16 @@ class SampleFile {
 // Looks at each file the walk hands over as it comes; nothing stops it.
 class Detection : public WalkVisitor {
  public:
-  Detection(const CommandLine& command, Printer& printer)
-      : pages_(PagesInEffect(command)), printer_(printer) {}
+  Detection(const RunPlan& plan, Report& report) : pages_(plan.PagesInEffect()), report_(report) {}
 
   bool File(const SourceFile& file) override;
+  // --detect names only what kind of file it passed over, without the
+  // detail a conversion run adds.
   void Skip(const std::string& path, const SkipReason& reason) override {
-    printer_.FileMessage(path, "skipped: " + reason.text);
+    report_.Skipped(path, {.text = reason.text});
   }
   bool Failure(const std::string& path, platform::OsError error) override {
-    printer_.FileMessage(path, ErrorBoxText(MessageWithMeaning(error)));
+    report_.Failed(IoFailure(path, error));
     failed_ = true;
     return true;
   }
@@ -53,14 +46,14 @@ class Detection : public WalkVisitor {
   std::optional<std::string> SampleOfFound(const SourceFile& file, SampleFile& handle);
 
   platform::CodePagePair pages_;
-  Printer& printer_;
+  Report& report_;
   bool failed_ = false;
 };
 
 bool Detection::File(const SourceFile& file) {
   try {
     if (const std::optional<std::string> sample = SampleOf(file)) {
-      printer_.Line(file.path + ": " + DetectionReport(DetectText(*sample, pages_)));
+      report_.Detected(file.path, DetectText(*sample, pages_));
     }
   } catch (const EInOutError& failure) {
     Failure(file.path, failure.ErrorCode());
@@ -108,15 +101,12 @@ std::optional<std::string> Detection::SampleOfFound(const SourceFile& file, Samp
 
 }  // namespace
 
-int DetectFiles(const CommandLine& command, Printer& printer) {
-  if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    printer.UsageError(error);
+int DetectFiles(const RunPlan& plan, Report& report) {
+  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
+    report.UsageError(error);
     return kExitUsageError;
   }
-  Detection detection(command, printer);
-  WalkRules rules;
-  rules.recursive = command.recursive;
-  rules.follow_symlinks = command.follow_symlinks;
-  WalkArguments(command.files, rules, detection);
+  Detection detection(plan, report);
+  WalkArguments(plan.files, plan.walk, detection);
   return detection.ExitCode();
 }

@@ -78,10 +78,10 @@ bool HoldsAFile(const std::string& path) {
 
 }  // namespace
 
-std::string OutputFolderPlaceError(const CommandLine& command) {
-  const std::string& output = command.output_folder;
-  if (output.empty() || !command.recursive || !platform::IsFolder(output)) return {};
-  const std::optional<std::string> walked = WalkedFolderHolding(output, command.files);
+std::string OutputFolderPlaceError(const RunPlan& plan) {
+  const std::string& output = plan.output_folder;
+  if (output.empty() || !plan.walk.recursive || !platform::IsFolder(output)) return {};
+  const std::optional<std::string> walked = WalkedFolderHolding(output, plan.files);
   if (!walked || !HoldsAFile(output)) return {};
   return "--output-dir " + output + " lies in " + *walked +
          ", which is walked, and holds files that would be its sources; choose a folder outside "
