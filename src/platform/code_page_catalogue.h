@@ -79,6 +79,9 @@ std::optional<unsigned> RecodableCodePageNamed(std::string_view name);
 // Whether the recoder's own codec recodes `page`, in every build alike.
 bool IsOwnCodecPage(unsigned page);
 
+// Whether `page` is UTF-16 or UTF-32: text of 16- or 32-bit units.
+bool IsUnicodePage(unsigned page);
+
 // The lead bytes of `page`, nullptr unless it is a double-byte page.
 const LeadByteRanges* LeadByteRangesOf(unsigned page);
 bool IsDoubleBytePage(unsigned page);

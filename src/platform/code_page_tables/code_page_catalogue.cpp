@@ -134,6 +134,11 @@ bool IsOwnCodecPage(unsigned page) {
   return row != nullptr && row->own_codec != nullptr;
 }
 
+bool IsUnicodePage(unsigned page) {
+  const RecodableCodePage* row = RecodableCodePageRow(page);
+  return row != nullptr && row->kind == PageKind::kUnicode;
+}
+
 const LeadByteRanges* LeadByteRangesOf(unsigned page) {
   const RecodableCodePage* row = RecodableCodePageRow(page);
   return row != nullptr && row->kind == PageKind::kDoubleByte ? &row->leads : nullptr;
