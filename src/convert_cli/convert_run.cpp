@@ -50,15 +50,15 @@ WalkRules RulesFor(const RunPlan& plan, const OutputTree& output) {
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
-// not followed, or what is no file, is passed over, and none of them.
-std::optional<int> KnownFileCount(const RunPlan& plan) {
+// not followed, or what is no file, is passed over, and none of them. What
+// is not there is counted: its conversion says so.
+std::optional<int> KnownFileCount(const std::vector<NamedArgument>& arguments,
+                                  const RunPlan& plan) {
   if (plan.walk.recursive) return std::nullopt;
   int count = 0;
-  for (const std::string& file : plan.files) {
-    platform::EntryKind kind = platform::EntryKind::kFile;
-    if (file == kStandardStreams ||
-        platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
-        kind == platform::EntryKind::kFile ||
+  for (const NamedArgument& argument : arguments) {
+    const platform::EntryKind kind = argument.kind.value_or(platform::EntryKind::kFile);
+    if (kind == platform::EntryKind::kFile ||
         (kind == platform::EntryKind::kLink && plan.walk.follow_symlinks)) {
       ++count;
     }
@@ -387,12 +387,12 @@ void Run::Drop() {
 }
 
 // Every file's result given up is gone once the run is.
-void ConvertAll(const RunPlan& plan, OutputTree& output, RunReport& report,
-                const DescriptorShares& shares) {
+void ConvertAll(const std::vector<NamedArgument>& arguments, const RunPlan& plan,
+                OutputTree& output, RunReport& report, const DescriptorShares& shares) {
   WalkRules rules = RulesFor(plan, output);
   rules.folders_kept_open = shares.walk;
   Run run(plan, output, report, shares.files);
-  WalkArguments(plan.files, rules, run);
+  WalkArguments(arguments, rules, run);
   run.Finish();
 }
 
@@ -402,13 +402,14 @@ int RunConversion(const RunPlan& plan, Report& report_to) {
   if (std::string error = UnrecodablePageError(plan.file); !error.empty()) {
     return UsageError(error, report_to);
   }
-  if (std::string error = ArgumentError(plan.files, plan.walk.recursive); !error.empty()) {
+  const std::vector<NamedArgument> arguments = NamedArguments(plan.files);
+  if (std::string error = ArgumentError(arguments, plan.walk.recursive); !error.empty()) {
     return UsageError(error, report_to);
   }
   if (std::string error = OutputFolderPlaceError(plan); !error.empty()) {
     return UsageError(error, report_to);
   }
-  RunReport report(report_to, KnownFileCount(plan), plan.file.dry_run);
+  RunReport report(report_to, KnownFileCount(arguments, plan), plan.file.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
@@ -419,7 +420,7 @@ int RunConversion(const RunPlan& plan, Report& report_to) {
     report.Failed(plan.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  ConvertAll(plan, output, report, shares);
+  ConvertAll(arguments, plan, output, report, shares);
   output.RemoveUnclaimed();
   report.Finish();
   return report.ExitCode();
