@@ -4,7 +4,8 @@ scripts/compare-outputs builds the two programs and calls this. Each case runs
 with standard error a pipe, and natively once more with standard error a
 terminal, where status lines are written otherwise. A case whose outcome
 differs gets one line and a unified diff of each part that differs; the exit
-status is 1 if any does.
+status is 1 if any does. Cases run side by side, each in a folder of its own
+that both builds use in turn.
 """
 
 import argparse
@@ -13,6 +14,7 @@ import os
 import re
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 from cases import all_cases
 from run import Program, run_case
@@ -30,74 +32,85 @@ def main():
         cases = [case for case in cases if not case.linux]
     if options.list:
         for case in cases:
-            print(f"{case.name}: {case.args!r}")
+            print(f"{case.name}: trelvane-convert {_shown_args(case.args)}")
         return 0
     os.umask(0o022)
-    base, head = (Program(path, options.wine, options.wine_prefix)
+    prefix = options.wine_prefix and os.path.abspath(options.wine_prefix)
+    base, head = (Program(path and os.path.abspath(path), options.wine, prefix)
                   for path in (options.base, options.head))
-    passes = [False] if options.wine else [False, True]
+    runs = [(case, terminal) for terminal in ([False] if options.wine else [False, True])
+            for case in cases]
     if options.show:
-        return _show(head, cases, passes)
-    with tempfile.TemporaryDirectory(prefix="compare-outputs.") as scratch:
-        differing = [(case, terminal) for terminal in passes for case in cases
-                     if not _same(base, head, case, terminal, scratch)]
-    runs = len(cases) * len(passes)
-    print(f"compare-outputs: {len(differing)} of {runs} runs differ "
-          f"({len(cases)} commands{', twice: stderr a pipe, a terminal' if not options.wine else ''})")
+        return _show(head, runs, options.jobs)
+    outcomes = _run_all(lambda case: [base, head], runs, options.jobs)
+    differing = sum(not _report(case, terminal, before, after)
+                    for (case, terminal), (before, after) in zip(runs, outcomes))
+    passes = "stderr a pipe" if options.wine else "stderr a pipe, then a terminal"
+    print(f"compare-outputs: {differing} of {len(runs)} runs differ "
+          f"({len(cases)} commands, {passes})")
     return 1 if differing else 0
-
-
-def _show(program, cases, passes):
-    with tempfile.TemporaryDirectory(prefix="compare-outputs.") as scratch:
-        for terminal in passes:
-            for case in cases:
-                outcome = _outcome(program, case, scratch, terminal)
-                print(f"== {case.name} ({'a terminal' if terminal else 'a pipe'}): "
-                      f"trelvane-convert {_shown_args(case.args)}: {outcome.status}")
-                for part in ["stdout", "stderr"]:
-                    for line in _text_lines(getattr(outcome, part)):
-                        print(f"  {part}: {line}")
-    return 0
 
 
 def _parse():
     parser = argparse.ArgumentParser(prog="compare-outputs")
-    parser.add_argument("--base")
-    parser.add_argument("--head")
+    parser.add_argument("--base", help="the program as it was")
+    parser.add_argument("--head", help="the program as it is")
     parser.add_argument("--wine", help="the Wine loader the programs run under")
     parser.add_argument("--wine-prefix")
     parser.add_argument("--only", default="", help="only the cases whose name matches this")
-    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--jobs", type=int, default=4, help="cases run at once")
+    parser.add_argument("--list", action="store_true", help="print the cases, run nothing")
     parser.add_argument("--show", action="store_true",
-                        help="print what head does in each case, and compare nothing")
+                        help="print what --head does in each case, and compare nothing")
     options = parser.parse_args()
-    if not options.list and not (options.base and options.head):
-        parser.error("--base and --head are needed")
+    if not options.list and not (options.head and (options.base or options.show)):
+        parser.error("--base and --head are needed (--head alone with --show)")
     return options
 
 
-def _same(base, head, case, terminal, scratch):
-    before = _outcome(base, case, scratch, terminal)
-    after = _outcome(head, case, scratch, terminal)
+# Each run's outcome with each program, in the order of runs.
+def _run_all(programs_of, runs, jobs):
+    with tempfile.TemporaryDirectory(prefix="compare-outputs.") as scratch:
+        def outcomes(numbered):
+            number, (case, terminal) = numbered
+            folder = os.path.join(scratch, str(number))
+            return [_outcome(program, case, folder, terminal)
+                    for program in programs_of(case)]
+        with ThreadPoolExecutor(max_workers=jobs) as pool:
+            return list(pool.map(outcomes, enumerate(runs)))
+
+
+def _outcome(program, case, folder, terminal):
+    outcome = run_case(program, case, folder, terminal)
+    for _ in range(WINE_TRIES - 1 if program.wine_loader else 0):
+        if outcome.status != "did not end":
+            break
+        outcome = run_case(program, case, folder, terminal)
+    return outcome
+
+
+def _show(program, runs, jobs):
+    for (case, terminal), (outcome,) in zip(runs, _run_all(lambda _: [program], runs, jobs)):
+        print(f"== {case.name} ({_where(terminal)}): trelvane-convert {_shown_args(case.args)}: "
+              f"{outcome.status}")
+        for part in ["stdout", "stderr"]:
+            for line in _text_lines(getattr(outcome, part)):
+                print(f"  {part}: {line}")
+    return 0
+
+
+def _report(case, terminal, before, after):
     differing = [part for part in PARTS if getattr(before, part) != getattr(after, part)]
     if differing:
-        where = "stderr on a terminal" if terminal else "stderr a pipe"
-        print(f"DIFFERS: {case.name} ({where}): {', '.join(differing)}: "
+        print(f"DIFFERS: {case.name} ({_where(terminal)}): {', '.join(differing)}: "
               f"trelvane-convert {_shown_args(case.args)}")
         for part in differing:
             _print_diff(part, getattr(before, part), getattr(after, part))
-        sys.stdout.flush()
     return not differing
 
 
-def _outcome(program, case, scratch, terminal):
-    outcome = run_case(program, case, scratch, terminal)
-    tries = WINE_TRIES if program.wine_loader else 1
-    for _ in range(tries - 1):
-        if outcome.status != "did not end":
-            break
-        outcome = run_case(program, case, scratch, terminal)
-    return outcome
+def _where(terminal):
+    return "stderr a terminal" if terminal else "stderr a pipe"
 
 
 def _print_diff(part, before, after):
@@ -122,7 +135,7 @@ def _text_lines(data):
 
 
 def _shown_args(args):
-    return " ".join(repr(arg) if not re.fullmatch(r"[\w./=,+-]+", arg) else arg for arg in args)
+    return " ".join(arg if re.fullmatch(r"[\w./=,+-]+", arg) else repr(arg) for arg in args)
 
 
 if __name__ == "__main__":

@@ -72,7 +72,9 @@ def run_case(program, case, scratch, terminal):
 def _execute(program, case, root, env, terminal):
     if terminal:
         return _execute_on_terminal(program, case, root, env)
-    process = _start(program, case, root, env, subprocess.PIPE)
+    if program.wine_loader:
+        return _execute_into_files(program, case, root, env)
+    process = _start(program, case, root, env, subprocess.PIPE, subprocess.PIPE)
     try:
         stdout, stderr = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
     except subprocess.TimeoutExpired:
@@ -81,13 +83,34 @@ def _execute(program, case, root, env, terminal):
     return _status(process.returncode), stdout, stderr
 
 
+# The services Wine starts with a program's first run stay, holding what it
+# was given as standard output and error: a pipe would never end, so under
+# Wine the two go to files beside the run's folder.
+def _execute_into_files(program, case, root, env):
+    outputs = [os.path.join(os.path.dirname(root), name) for name in ("stdout", "stderr")]
+    with open(outputs[0], "w+b") as stdout, open(outputs[1], "w+b") as stderr:
+        process = _start(program, case, root, env, stdout, stderr)
+        try:
+            process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
+            status = _status(process.returncode)
+        except subprocess.TimeoutExpired:
+            _end(process)
+            status = "did not end"
+        return status, *(_read_back(output) for output in (stdout, stderr))
+
+
+def _read_back(output):
+    output.seek(0)
+    return output.read()
+
+
 # Standard error on a terminal of its own, in raw mode so that its bytes come
 # as the program wrote them; standard output stays a pipe.
 def _execute_on_terminal(program, case, root, env):
     master, slave = pty.openpty()
     tty.setraw(slave)
     try:
-        process = _start(program, case, root, env, slave)
+        process = _start(program, case, root, env, subprocess.PIPE, slave)
     finally:
         os.close(slave)
     chunks = []
@@ -115,16 +138,22 @@ def _read_terminal(master, chunks):
         chunks.append(chunk)
 
 
-def _start(program, case, root, env, stderr):
+def _start(program, case, root, env, stdout, stderr):
     return subprocess.Popen(
         program.command(case.args), executable=program.executable(), cwd=root, env=env,
         stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
-        stdout=subprocess.PIPE, stderr=stderr, start_new_session=True)
+        stdout=stdout, stderr=stderr, start_new_session=True)
 
 
+# Whatever the program started in its own session is ended with it; output
+# still held open past that by anything else is given up after a while.
 def _end(process):
     os.killpg(process.pid, signal.SIGKILL)
-    return process.communicate()
+    try:
+        return process.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.wait()
+        return b"", b""
 
 
 def _status(code):

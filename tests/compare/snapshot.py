@@ -1,8 +1,11 @@
 """What a run leaves in its folder, as lines that two runs can be diffed by.
 
-Each entry's path, kind, permission bits, number of names, date (the fixed
-date the tree was made with, or "new") and contents: small files as their
-bytes, larger ones by size and digest. Nothing is followed through a link.
+Each entry's path, kind, permission bits, number of names; a file's date
+(the fixed date the tree was made with, or "new") and contents: small files
+as their bytes, larger ones by size and digest. A folder's date is left out:
+a run of several files at once makes and removes unfinished results in
+folders it then stops short of, as the moment of a failure has it. Nothing is
+followed through a link.
 """
 
 import hashlib
@@ -29,7 +32,7 @@ def _describe(relative, status, path):
     date = "fixed-date" if int(status.st_mtime) == FIXED_TIME else "new"
     head = f"{relative!r} {kind} {stat.S_IMODE(status.st_mode):04o} links={status.st_nlink}"
     if kind == "dir":
-        return f"{head} {date}"
+        return head
     if kind == "symlink":
         return f"{head} -> {os.readlink(path)!r}"
     if kind != "file":
