@@ -18,6 +18,13 @@ class Case:
     stdin: bytes = None
     env: dict = field(default_factory=dict)
     linux: bool = False
+    # "closed" (started without it, >&-) or "full" (/dev/full)
+    stdout: str = None
+    # The limits a shell's ulimit would set: {"RLIMIT_FSIZE": bytes, ...}
+    limits: dict = field(default_factory=dict)
+    # False for a file long enough that on a loaded machine its status line
+    # might show its share done, rewritten as the time it takes has it.
+    terminal: bool = True
 
 
 def _table(rows, **common):
@@ -185,7 +192,42 @@ NAMED_FILES = _table([
     ("result over a folder, keep going", ["--keep-going", "bad/1.txt", "bad/2.txt", "bad/3.txt"]),
     ("ascii high bytes", ["ascii-high.txt"]),
     ("xml declaration", ["-f", "auto", "-t", "utf-8", "decl.xml"]),
+    ("long forms", ["--recursive", "--jobs", "2", "--from", "cp866", "--to", "utf-16be",
+                    "--force", "dir"]),
 ])
+BIG_FILES = _table([
+    ("big file", ["-t", "utf-8", "big/big866.txt"]),
+    ("big file to utf-16, lf", ["-t", "utf-16", "--line-ends=lf", "big/big866.txt"]),
+    ("big file keep", ["--line-ends", "keep", "-t", "utf-32", "big/big866.txt"]),
+    ("big file in place", ["--in-place", "big/big866.txt"]),
+    ("big file in place forced", ["--in-place", "--force", "--keep-date", "big/big866.txt"]),
+    ("big file detect", ["--detect", "big/big866.txt"]),
+    ("big file auto", ["-f", "auto", "big/big866.txt"]),
+], terminal=False)
+
+OUTPUT_LOST = [
+    Case("help to a full disk", ["--help"], stdout="full"),
+    Case("version without stdout", ["--version"], stdout="closed"),
+    Case("list pages to a full disk", ["--list-code-pages"], stdout="full"),
+    Case("code pages without stdout", ["--code-pages"], stdout="closed"),
+    Case("detect to a full disk", ["--detect", "plain.txt", "ru866.txt"], stdout="full"),
+    Case("dry run without stdout", ["--dry-run", "plain.txt"], stdout="closed"),
+    Case("stdin to a full disk", ["-"], stdin=b"text\r\n", stdout="full"),
+    Case("stdin without stdout", ["-"], stdin=b"text\r\n", stdout="closed"),
+    Case("conversion without stdout", ["plain.txt"], stdout="closed"),
+    Case("usage error without stdout", ["--bogus"], stdout="closed"),
+]
+
+LIMITS = [
+    Case("file size limit", ["-t", "utf-16", "plain.txt", "big/big866.txt", "crlf.txt"],
+         limits={"RLIMIT_FSIZE": 100_000}, linux=True, terminal=False),
+    Case("file size limit in place", ["--in-place", "--force", "big/big866.txt"],
+         limits={"RLIMIT_FSIZE": 100_000}, linux=True, terminal=False),
+    Case("file size limit keep going", ["--keep-going", "-r", "big", "dir"],
+         limits={"RLIMIT_FSIZE": 100_000}, linux=True, terminal=False),
+    Case("few descriptors", ["-r", "-j", "8", "dir", "two", "big"],
+         limits={"RLIMIT_NOFILE": 16}, linux=True, terminal=False),
+]
 
 LINE_ENDS = []
 _LINE_FILES = ["lf.txt", "crlf.txt", "cr.txt", "mixed.txt", "lonecr.txt", "ctrlz.txt",
@@ -314,7 +356,7 @@ LINUX_ONLY = _table([
 
 def all_cases():
     cases = (INFORMATION + LOCALES + USAGE_ERRORS + NAMED_FILES + LINE_ENDS + STRICT + DETECTION
-             + TREES + STANDARD_INPUT + LINUX_ONLY)
+             + TREES + STANDARD_INPUT + LINUX_ONLY + OUTPUT_LOST + LIMITS + BIG_FILES)
     names = [case.name for case in cases]
     duplicates = {name for name in names if names.count(name) > 1}
     assert not duplicates, f"cases named twice: {duplicates}"

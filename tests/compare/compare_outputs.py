@@ -39,7 +39,7 @@ def main():
     base, head = (Program(path and os.path.abspath(path), options.wine, prefix)
                   for path in (options.base, options.head))
     runs = [(case, terminal) for terminal in ([False] if options.wine else [False, True])
-            for case in cases]
+            for case in cases if case.terminal or not terminal]
     if options.show:
         return _show(head, runs, options.jobs)
     outcomes = _run_all(lambda case: [base, head], runs, options.jobs)

@@ -69,6 +69,11 @@ COMMON_FILES = {
     "bad/ANSI_2.txt/": None,
     "bad/ANSI_2.txt/inside.txt": b"in the way\r\n",
     "bad/3.txt": b"third\r\n",
+    "dir/.~0123456789abcdef": b"left by a killed run\r\n",
+    # Over the detector's first megabyte and many reading buffers, its lone
+    # CRs and Ctrl+Z far in.
+    "big/": None,
+    "big/big866.txt": (RUSSIAN.encode("cp866") * 5300 + b"lone\rCR\r\n" + b"\x1a" + b"after"),
     "utf16dir/": None,
     "utf16dir/w.txt": b"\xff\xfe" + "wide\r\n".encode("utf-16-le"),
     "utf16dir/n.txt": b"narrow\r\n",
@@ -77,7 +82,6 @@ COMMON_FILES = {
 # What Windows names, links and file kinds cannot be, or Wine does not keep.
 LINUX_FILES = {
     "ctl\x1b[31m\x01name.txt": b"control\r\n",
-    "dir/.~0123456789abcdef": b"left by a killed run\r\n",
     "links/": None,
     "links/hard1.txt": RUSSIAN.encode("cp866"),
     "links/target.txt": b"the target\r\n",

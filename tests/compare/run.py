@@ -8,6 +8,7 @@ unless asked, and standard input closed to /dev/null unless the case gives it.
 
 import os
 import pty
+import resource
 import shutil
 import signal
 import subprocess
@@ -66,7 +67,8 @@ def run_case(program, case, scratch, terminal):
     make_tree(root, linux=program.wine_loader is None)
     status, stdout, stderr = _execute(program, case, root, environment(program, case, home),
                                       terminal)
-    return Outcome(status, stdout, stderr, snapshot(root))
+    # No output at all where standard output was no pipe of ours.
+    return Outcome(status, stdout or b"", stderr or b"", snapshot(root))
 
 
 def _execute(program, case, root, env, terminal):
@@ -139,10 +141,25 @@ def _read_terminal(master, chunks):
 
 
 def _start(program, case, root, env, stdout, stderr):
-    return subprocess.Popen(
-        program.command(case.args), executable=program.executable(), cwd=root, env=env,
-        stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
-        stdout=stdout, stderr=stderr, start_new_session=True)
+    full = open("/dev/full", "wb") if case.stdout == "full" else None
+    try:
+        return subprocess.Popen(
+            program.command(case.args), executable=program.executable(), cwd=root, env=env,
+            stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
+            stdout=full or stdout, stderr=stderr, start_new_session=True,
+            preexec_fn=lambda: _prepare_child(case))
+    finally:
+        if full:
+            full.close()
+
+
+# In the child, before the program starts: the limits a shell's ulimit sets,
+# and standard output closed for a case that is started without it.
+def _prepare_child(case):
+    for name, value in case.limits.items():
+        resource.setrlimit(getattr(resource, name), (value, value))
+    if case.stdout == "closed":
+        os.close(1)
 
 
 # Whatever the program started in its own session is ended with it; output
