@@ -14,6 +14,7 @@ import os
 import re
 import sys
 import tempfile
+import traceback
 from concurrent.futures import ThreadPoolExecutor
 
 from cases import all_cases
@@ -28,6 +29,10 @@ WINE_TRIES = 2
 def main():
     options = _parse()
     cases = [case for case in all_cases() if re.search(options.only, case.name)]
+    if options.names_in:
+        with open(options.names_in, encoding="utf-8") as names:
+            wanted = set(names.read().splitlines())
+        cases = [case for case in cases if case.name in wanted]
     if options.wine:
         cases = [case for case in cases if not case.linux]
     if options.list:
@@ -43,10 +48,13 @@ def main():
     if options.show:
         return _show(head, runs, options.jobs)
     outcomes = _run_all(lambda case: [base, head], runs, options.jobs)
-    differing = sum(not _report(case, terminal, before, after)
-                    for (case, terminal), (before, after) in zip(runs, outcomes))
+    differing = [case.name for (case, terminal), (before, after) in zip(runs, outcomes)
+                 if not _report(case, terminal, before, after)]
+    if options.names_out:
+        with open(options.names_out, "w", encoding="utf-8") as names:
+            names.writelines(name + "\n" for name in dict.fromkeys(differing))
     passes = "stderr a pipe" if options.wine else "stderr a pipe, then a terminal"
-    print(f"compare-outputs: {differing} of {len(runs)} runs differ "
+    print(f"compare-outputs: {len(differing)} of {len(runs)} runs differ "
           f"({len(cases)} commands, {passes})")
     return 1 if differing else 0
 
@@ -58,6 +66,8 @@ def _parse():
     parser.add_argument("--wine", help="the Wine loader the programs run under")
     parser.add_argument("--wine-prefix")
     parser.add_argument("--only", default="", help="only the cases whose name matches this")
+    parser.add_argument("--names-in", help="only the cases named in this file, one a line")
+    parser.add_argument("--names-out", help="write the names of the cases that differ here")
     parser.add_argument("--jobs", type=int, default=4, help="cases run at once")
     parser.add_argument("--list", action="store_true", help="print the cases, run nothing")
     parser.add_argument("--show", action="store_true",
@@ -138,5 +148,12 @@ def _shown_args(args):
     return " ".join(arg if re.fullmatch(r"[\w./=,+-]+", arg) else repr(arg) for arg in args)
 
 
+# 1 says the builds differ, so a fault of the harness itself says 2.
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:  # its reader has seen enough, as with `| head`
+        sys.exit(0)
+    except Exception:  # pylint: disable=broad-except
+        traceback.print_exc()
+        sys.exit(2)
