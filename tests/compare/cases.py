@@ -205,6 +205,25 @@ BIG_FILES = _table([
     ("big file auto", ["-f", "auto", "big/big866.txt"]),
 ], terminal=False)
 
+# Wildcards, device names and backslashes, which the Windows program reads
+# itself; on Linux they are names like any other.
+WINDOWS_NAMES = _table([
+    ("wildcard", ["win/*.txt"]),
+    ("wildcard ?", ["win/?ul.txt", "d?1252.txt"]),
+    ("wildcard matching nothing", ["win/none*.txt"]),
+    ("wildcard folders", ["-r", "--dry-run", "w*"]),
+    ("wildcard detect", ["--detect", "*.txt"]),
+    ("wildcard detect after --", ["--detect", "--", "*.txt", "*.bin"]),
+    ("device names", ["win/aux.txt", "win/nul.txt", "win/dot."]),
+    ("device names in a tree", ["-r", "win"]),
+    ("device names in place", ["--in-place", "win/aux.txt", "win/dot."]),
+    ("device itself", ["\\\\.\\nul"]),
+    ("device output dir", ["--output-dir", "nul", "plain.txt"]),
+    ("device output dir below", ["-r", "--output-dir", "out/con", "win"]),
+    ("backslashes", ["dir\\a.txt", "dir\\sub\\c.txt"]),
+    ("backslash tree", ["-r", "dir\\sub"]),
+])
+
 OUTPUT_LOST = [
     Case("help to a full disk", ["--help"], stdout="full"),
     Case("version without stdout", ["--version"], stdout="closed"),
@@ -356,7 +375,7 @@ LINUX_ONLY = _table([
 
 def all_cases():
     cases = (INFORMATION + LOCALES + USAGE_ERRORS + NAMED_FILES + LINE_ENDS + STRICT + DETECTION
-             + TREES + STANDARD_INPUT + LINUX_ONLY + OUTPUT_LOST + LIMITS + BIG_FILES)
+             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES)
     names = [case.name for case in cases]
     duplicates = {name for name in names if names.count(name) > 1}
     assert not duplicates, f"cases named twice: {duplicates}"

@@ -74,6 +74,15 @@ COMMON_FILES = {
     # CRs and Ctrl+Z far in.
     "big/": None,
     "big/big866.txt": (RUSSIAN.encode("cp866") * 5300 + b"lone\rCR\r\n" + b"\x1a" + b"after"),
+    # Names Windows itself would take for devices or trim, which the program
+    # opens by their full form as the files they are.
+    "win/": None,
+    "win/aux.txt": b"aux\r\n",
+    "win/nul.txt": b"nul\r\n",
+    "win/dot.": b"dot\r\n",
+    "win/com1/": None,
+    "win/com1/x.txt": b"x\r\n",
+    "win/Mixed.TXT": b"case\r\n",
     "utf16dir/": None,
     "utf16dir/w.txt": b"\xff\xfe" + "wide\r\n".encode("utf-16-le"),
     "utf16dir/n.txt": b"narrow\r\n",
