@@ -31,8 +31,8 @@ int UsageError(const std::string& error, Report& report) {
 // A system page left in place may be one that cannot be recoded; the user
 // can then name one instead.
 std::string UnrecodablePageError(const FileOptions& options) {
-  if (!options.choice) return {};
-  const CodePageChoice& choice = *options.choice;
+  if (!options.engine.choice) return {};
+  const CodePageChoice& choice = *options.engine.choice;
   for (auto [page, option] : {std::pair{choice.pages.oem, "--oem-code-page"},
                               std::pair{choice.pages.ansi, "--ansi-code-page"}}) {
     if (page != kAutoCodePage && !platform::IsRecodableCodePage(page)) {

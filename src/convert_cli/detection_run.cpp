@@ -17,7 +17,7 @@ namespace {
 // guard's verdict, which only a conversion acts on.
 FileOptions DetectionOnly() {
   FileOptions options;
-  options.choice = CodePageChoice{{kAutoCodePage, kAutoCodePage}};
+  options.engine.choice = CodePageChoice{{kAutoCodePage, kAutoCodePage}};
   options.detect_source = true;
   options.force = true;
   options.line_ends = LineEnds::kKeep;

@@ -137,18 +137,13 @@ TextReader& FileConversion::Conversion::ReadSource(FileEngine& engine) {
                           .standard_input = standard});
 }
 
-// As the window's engine, but for the options and what the sample told.
+// The engine the options ask for, with what the sample told: the source's
+// page where it was detected, and how its lines are read and ended.
 EngineSettings FileConversion::Conversion::EngineSettingsFor() const {
-  EngineSettings settings;
-  settings.direction = options_.direction;
+  EngineSettings settings = options_.engine;
   settings.choice = plan_.choice;
   settings.line_rule = LineRuleToFollow();
   settings.line_end = LineEndBytes(options_.line_ends);
-  settings.source_byte_order_open = options_.source_byte_order_open;
-  settings.target_byte_order_open = options_.target_byte_order_open;
-  settings.reads_source_mark = true;
-  settings.buffer_size = options_.buffer_size;
-  settings.step = LinesAStep::kMany;
   return settings;
 }
 

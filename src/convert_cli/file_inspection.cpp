@@ -40,8 +40,9 @@ std::optional<std::string> ConvertedAlready(std::string_view sample) {
 // The page the source is read in where none is detected: the chosen one, or
 // the system's.
 unsigned NamedSourcePage(const FileOptions& options, const SourceLook& look) {
-  const platform::CodePagePair pages = options.choice ? options.choice->pages : look.system;
-  return SourceSide(options.direction, pages.oem, pages.ansi);
+  const EngineSettings& engine = options.engine;
+  const platform::CodePagePair pages = engine.choice ? engine.choice->pages : look.system;
+  return SourceSide(engine.direction, pages.oem, pages.ansi);
 }
 
 // A page named for the source that is no Unicode page: the text must not be
@@ -85,14 +86,14 @@ class Inspector {
 };
 
 Inspection Inspector::Run() {
-  result_.plan.choice = options_.choice;
+  result_.plan.choice = options_.engine.choice;
   if (options_.detect_source) result_.detection = DetectText(sample_, look_.ranking);
   if (!Stream() && PassOverNoText()) return result_;
   if (GuardsAgainstConvertingTwice(options_, look_) && PassOverConverted()) return result_;
   if (options_.detect_source && DetectSourcePage()) return result_;
   result_.plan.ends_lines_with_cr =
       options_.line_ends != LineEnds::kKeep &&
-      EndsLinesWithCrAloneIn(sample_, SourcePageInEffect(), options_.source_byte_order_open);
+      EndsLinesWithCrAloneIn(sample_, SourcePageInEffect(), options_.engine.source_byte_order_open);
   return result_;
 }
 
@@ -105,7 +106,8 @@ bool Inspector::PassOverNoText() {
   const unsigned page = detection ? detection->page : NamedSourcePage(options_, look_);
   if (!platform::IsUnicodePage(page) && !detection && Utf16PageOf(start) != 0) {
     result_.skip = SkipReason{"UTF-16"};
-  } else if (!options_.force && LooksBinaryIn(start, page, options_.source_byte_order_open)) {
+  } else if (!options_.force &&
+             LooksBinaryIn(start, page, options_.engine.source_byte_order_open)) {
     result_.skip = SkipReason{"binary"};
   }
   return result_.skip.has_value();
@@ -133,7 +135,7 @@ bool Inspector::DetectSourcePage() {
   const unsigned page =
       detection.kind == TextKind::kAscii ? platform::kUtf8CodePage : detection.page;
   CodePageChoice& choice = *result_.plan.choice;
-  SourceSide(options_.direction, choice.pages.oem, choice.pages.ansi) = page;
+  SourceSide(options_.engine.direction, choice.pages.oem, choice.pages.ansi) = page;
   return false;
 }
 
@@ -160,7 +162,7 @@ bool Inspector::Refuse(std::string why) {
 // The page the source is read in: the one detected, once it is.
 unsigned Inspector::SourcePageInEffect() const {
   if (!result_.plan.choice) return NamedSourcePage(options_, look_);
-  return SourcePage(options_.direction, *result_.plan.choice);
+  return SourcePage(options_.engine.direction, *result_.plan.choice);
 }
 
 }  // namespace
@@ -181,7 +183,7 @@ SampleNeed SampleNeeded(const FileOptions& options, const SourceLook& look) {
           .until_lf = true,
           .least = stream ? 0 : kBinaryCheckSize,
           .page = NamedSourcePage(options, look),
-          .byte_order_open = options.source_byte_order_open};
+          .byte_order_open = options.engine.source_byte_order_open};
 }
 
 bool SampleIsEnough(const SampleNeed& need, std::string_view start) {

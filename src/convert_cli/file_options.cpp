@@ -2,8 +2,17 @@
 
 #include "platform/code_page.h"
 
+EngineSettings CommandLineEngine() {
+  EngineSettings settings;
+  settings.reads_source_mark = true;
+  settings.buffer_size = 64 * 1024;
+  settings.step = LinesAStep::kMany;
+  return settings;
+}
+
 unsigned SourcePageOf(const FileOptions& options) {
+  const EngineSettings& engine = options.engine;
   const platform::CodePagePair pages =
-      options.choice ? options.choice->pages : platform::SystemCodePages();
-  return SourceSide(options.direction, pages.oem, pages.ansi);
+      engine.choice ? engine.choice->pages : platform::SystemCodePages();
+  return SourceSide(engine.direction, pages.oem, pages.ansi);
 }

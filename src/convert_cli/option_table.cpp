@@ -1,16 +1,27 @@
 #include "convert_cli/option_table.h"
 
+#include <type_traits>
+
 #include "convert_cli/command_line.h"
 #include "convert_cli/option_values.h"
 
 namespace {
 
 // A flag sets its field of the plan, or of what the options say where the
-// plan is made of it with others.
-bool& Field(GivenOptions& given, bool GivenOptions::*flag) { return given.*flag; }
-bool& Field(GivenOptions& given, bool RunPlan::*flag) { return given.plan.*flag; }
-bool& Field(GivenOptions& given, bool FileOptions::*flag) { return given.plan.file.*flag; }
-bool& Field(GivenOptions& given, bool WalkRules::*flag) { return given.plan.walk.*flag; }
+// plan is made of it with others: the part of them its struct is.
+template <class Part>
+Part& PartOf(GivenOptions& given) {
+  if constexpr (std::is_same_v<Part, GivenOptions>) return given;
+  if constexpr (std::is_same_v<Part, RunPlan>) return given.plan;
+  if constexpr (std::is_same_v<Part, FileOptions>) return given.plan.file;
+  if constexpr (std::is_same_v<Part, EngineSettings>) return given.plan.file.engine;
+  if constexpr (std::is_same_v<Part, WalkRules>) return given.plan.walk;
+}
+
+template <class Part>
+bool& Field(GivenOptions& given, bool Part::*flag) {
+  return PartOf<Part>(given).*flag;
+}
 
 template <auto kFlag>
 std::string Set(GivenOptions& given, const OptionUse&) {

@@ -23,14 +23,15 @@ ResultPlace PlaceOf(const GivenOptions& given, const RunPlan& plan) {
 // What the direction and the pages make of every file's options.
 void PlaceOptions(const GivenOptions& given, RunPlan& plan) {
   FileOptions& options = plan.file;
+  EngineSettings& engine = options.engine;
   const Direction direction = given.direction.value_or(Direction::kOemToAnsi);
-  options.direction = direction;
-  options.choice = ChoiceOf(given, plan);
-  options.detect_source = options.choice && SourcePageOf(options) == kAutoCodePage;
-  options.source_byte_order_open = SourceSide(direction, given.oem_code_page.byte_order_open,
-                                              given.ansi_code_page.byte_order_open);
-  options.target_byte_order_open = TargetSide(direction, given.oem_code_page.byte_order_open,
-                                              given.ansi_code_page.byte_order_open);
+  engine.direction = direction;
+  engine.choice = ChoiceOf(given, plan);
+  options.detect_source = engine.choice && SourcePageOf(options) == kAutoCodePage;
+  engine.source_byte_order_open = SourceSide(direction, given.oem_code_page.byte_order_open,
+                                             given.ansi_code_page.byte_order_open);
+  engine.target_byte_order_open = TargetSide(direction, given.oem_code_page.byte_order_open,
+                                             given.ansi_code_page.byte_order_open);
   options.place = PlaceOf(given, plan);
   options.prefix = ResultPrefix(direction);
 }

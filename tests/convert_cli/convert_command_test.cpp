@@ -47,7 +47,7 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
     for (const std::string& argument : c.arguments) arguments += argument + " ";
     EXPECT_EQ(command.action, c.action) << arguments;
     if (c.action != CommandAction::kConvert) continue;
-    EXPECT_EQ(command.file.direction, c.direction) << arguments;
+    EXPECT_EQ(command.file.engine.direction, c.direction) << arguments;
     EXPECT_EQ(command.files, c.files) << arguments;
   }
 }
@@ -70,7 +70,7 @@ TEST(ParseCommandLine, CodePageChoices) {
     ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front();
     EXPECT_EQ(command.pages.oem, c.oem);
     EXPECT_EQ(command.pages.ansi, c.ansi);
-    EXPECT_EQ(command.file.choice && command.file.choice->strict, c.strict);
+    EXPECT_EQ(command.file.engine.choice && command.file.engine.choice->strict, c.strict);
     EXPECT_EQ(command.files, std::vector<std::string>{"a"});
   }
 }

@@ -19,7 +19,7 @@ FileOptions Plain() { return {}; }
 
 FileOptions From(unsigned page) {
   FileOptions options;
-  options.choice = CodePageChoice{{page, kSystem.ansi}};
+  options.engine.choice = CodePageChoice{{page, kSystem.ansi}};
   options.detect_source = page == kAutoCodePage;
   return options;
 }

@@ -695,7 +695,9 @@ TEST(PosixDiskFullTest, ResultNamedWhenCompleteLeavesTheEarlierOneAlone) {
 
   platform::OsError code = 0;
   try {
-    ConvertAsCommandLine(source, {.buffer_size = kTextBlockSize});
+    FileOptions options;
+    options.engine.buffer_size = kTextBlockSize;
+    ConvertAsCommandLine(source, options);
   } catch (const EInOutError& error) {
     code = error.ErrorCode();
   }

@@ -360,9 +360,12 @@ TEST(StrictStop, WhateverFailsOnTheWayLeavesNothingBehind) {
   const std::string source = folder.File("a.txt");
   const std::string result = folder.File("OEM_a.txt");
   WriteFileBytes(source, "ok\n\xE2\x82\xAC\n");  // the euro sign, which 866 lacks
-  const FileOptions options{.direction = Direction::kAnsiToOem,
-                            .choice = CodePageChoice{{866, 65001}, true},
-                            .prefix = "OEM_"};
+  const FileOptions options = [] {
+    FileOptions strict{.prefix = "OEM_"};
+    strict.engine.direction = Direction::kAnsiToOem;
+    strict.engine.choice = CodePageChoice{{866, 65001}, true};
+    return strict;
+  }();
   WriteFileBytes(result, kEarlierResult);
   faults::FailOperation(0, platform::kSuccess);
   EXPECT_THROW(ConvertAsCommandLine(source, options), InexactCharacterError);

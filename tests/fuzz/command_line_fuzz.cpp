@@ -25,23 +25,23 @@ std::vector<std::string> Arguments(std::string_view bytes) {
   return arguments;
 }
 
-bool Strict(const RunPlan& c) { return c.file.choice && c.file.choice->strict; }
+bool Strict(const RunPlan& c) { return c.file.engine.choice && c.file.engine.choice->strict; }
 
 // Whether the name that chose the OEM or the ANSI page left its byte order
 // open, as the plan keeps it: by source and target.
 bool OemOpen(const RunPlan& c) {
-  return c.file.direction == Direction::kOemToAnsi ? c.file.source_byte_order_open
-                                                   : c.file.target_byte_order_open;
+  return c.file.engine.direction == Direction::kOemToAnsi ? c.file.engine.source_byte_order_open
+                                                          : c.file.engine.target_byte_order_open;
 }
 bool AnsiOpen(const RunPlan& c) {
-  return c.file.direction == Direction::kOemToAnsi ? c.file.target_byte_order_open
-                                                   : c.file.source_byte_order_open;
+  return c.file.engine.direction == Direction::kOemToAnsi ? c.file.engine.target_byte_order_open
+                                                          : c.file.engine.source_byte_order_open;
 }
 
 auto Fields(const RunPlan& c) {
-  return std::make_tuple(c.action, c.file.direction, c.files, c.pages.oem, c.pages.ansi, OemOpen(c),
-                         AnsiOpen(c), Strict(c), c.file.line_ends, c.walk.recursive, c.file.force,
-                         c.keep_going, c.file.dry_run, c.file.place, c.file.keep_date,
+  return std::make_tuple(c.action, c.file.engine.direction, c.files, c.pages.oem, c.pages.ansi,
+                         OemOpen(c), AnsiOpen(c), Strict(c), c.file.line_ends, c.walk.recursive,
+                         c.file.force, c.keep_going, c.file.dry_run, c.file.place, c.file.keep_date,
                          c.file.follow_symlinks, c.output_folder, c.jobs, c.error);
 }
 
@@ -63,7 +63,7 @@ void RenderPage(const char* option, const std::optional<unsigned>& page, bool by
 std::vector<std::string> Render(const RunPlan& c) {
   static constexpr const char* kLineEnds[] = {"crlf", "lf", "cr", "keep"};
   std::vector<std::string> out;
-  if (c.file.direction == Direction::kAnsiToOem) out.push_back("--ansi-to-oem");
+  if (c.file.engine.direction == Direction::kAnsiToOem) out.push_back("--ansi-to-oem");
   if (c.action == CommandAction::kDetect) out.push_back("--detect");
   if (c.action == CommandAction::kCodePages) out.push_back("--code-pages");
   if (c.action == CommandAction::kListCodePages) out.push_back("--list-code-pages");

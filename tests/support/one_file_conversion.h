@@ -20,7 +20,7 @@ class SilentReport : public FileReport {
 // its command line, its result taking its name only when complete; raises
 // what the conversion raises, and a passed-over file as a runtime_error.
 inline void ConvertAsCommandLine(const std::string& path, FileOptions options = {}) {
-  if (options.prefix.empty()) options.prefix = ResultPrefix(options.direction);
+  if (options.prefix.empty()) options.prefix = ResultPrefix(options.engine.direction);
   SilentReport report;
   const std::string name = path.substr(platform::FileNameStart(path));
   const FileOutcome outcome =
