@@ -14,7 +14,9 @@
 
 // How one file's text goes through the engine. Left as they are, these give
 // the window's conversion: the system's pair translated byte for byte, every
-// line ended by CR LF, a byte order mark read as the bytes it is.
+// line ended by CR LF, a byte order mark read as the bytes it is. The command
+// line's options set them where they stand, in FileOptions::engine, so that
+// an option the engine acts on is a field here and nowhere else.
 struct EngineSettings {
   Direction direction = Direction::kOemToAnsi;
   // Pages chosen in place of the system's pair, and strict mode: the text
