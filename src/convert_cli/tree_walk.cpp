@@ -83,6 +83,7 @@ class Walker {
   bool Argument(const NamedArgument& argument);
 
  private:
+  bool FolderArgument(const std::string& argument);
   bool Named(const std::string& path, platform::EntryKind kind);
   bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
   bool ByPath(const std::string& path);
@@ -121,9 +122,11 @@ bool Walker::Argument(const NamedArgument& named) {
         {.path = argument, .named = true, .standard_streams = true, .below = argument});
   }
   const platform::EntryKind kind = KindInTurn(named);
-  if (kind != platform::EntryKind::kFolder) {
-    return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
-  }
+  if (kind == platform::EntryKind::kFolder) return FolderArgument(argument);
+  return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
+}
+
+bool Walker::FolderArgument(const std::string& argument) {
   visitor_.BeforeFolderArgument();
   platform::FolderHandle folder = platform::kNoFolder;
   if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
