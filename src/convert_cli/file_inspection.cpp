@@ -31,7 +31,7 @@ std::optional<std::string> ConvertedAlready(std::string_view sample) {
   if (mark.page != 0) return "it begins with " + UnicodeName(mark.page) + "'s byte order mark";
   const bool high = std::any_of(sample.begin(), sample.end(),
                                 [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
-  if (high && platform::IsValidUtf8(sample, sample.size() == kSampleSize)) {
+  if (high && platform::IsValidUtf8(sample, sample.size() == kDetectionSampleSize)) {
     return "it is UTF-8 text already";
   }
   return std::nullopt;
@@ -175,9 +175,9 @@ SampleNeed SampleNeeded(const FileOptions& options, const SourceLook& look) {
   const bool line_ends_looked_at = options.line_ends != LineEnds::kKeep;
   const bool stream = look.kind != SourceKind::kDiskFile;
   if (!options.detect_source && stream && !guarded && !line_ends_looked_at) return {};
-  if (options.detect_source || guarded) return {.limit = Within(kSampleSize, look)};
+  if (options.detect_source || guarded) return {.limit = Within(kDetectionSampleSize, look)};
   if (!line_ends_looked_at) return {.limit = Within(kBinaryCheckSize, look)};
-  return {.limit = Within(kSampleSize, look),
+  return {.limit = Within(kDetectionSampleSize, look),
           .until_lf = true,
           .least = stream ? 0 : kBinaryCheckSize,
           .page = NamedSourcePage(options, look),

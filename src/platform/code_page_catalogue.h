@@ -11,12 +11,21 @@ namespace platform {
 
 class OwnCodec;
 
-// Windows' numbers for the Unicode pages, which code elsewhere tells apart.
+// Windows' numbers for the pages that code elsewhere tells apart, named
+// here so that each number is written once, in its row or here.
 inline constexpr unsigned kUtf8CodePage = 65001;
 inline constexpr unsigned kUtf16LeCodePage = 1200;
 inline constexpr unsigned kUtf16BeCodePage = 1201;
 inline constexpr unsigned kUtf32LeCodePage = 12000;
 inline constexpr unsigned kUtf32BeCodePage = 12001;
+inline constexpr unsigned kGb18030CodePage = 54936;
+// EUC-JP as Windows' calls have it, whose JIS X 0208 ISO-2022-JP's pages use.
+inline constexpr unsigned kWindowsEucJpCodePage = 20932;
+// ISO-2022-JP's three pages, which differ in how they write half-width
+// katakana: as full-width ones, after ESC ( I, between SO and SI.
+inline constexpr unsigned kIso2022JpCodePage = 50220;
+inline constexpr unsigned kIso2022JpKanaByEscapeCodePage = 50221;
+inline constexpr unsigned kIso2022JpKanaByShiftCodePage = 50222;
 
 // How a page writes its characters.
 enum class PageKind : unsigned char {
@@ -69,6 +78,9 @@ std::optional<unsigned> RecodableCodePageNamed(std::string_view name);
 
 // Whether the recoder's own codec recodes `page`, in every build alike.
 bool IsOwnCodecPage(unsigned page);
+
+// Whether `page` is UTF-16 or UTF-32: text of 16- or 32-bit units.
+bool IsUnicodePage(unsigned page);
 
 // The lead bytes of `page`, nullptr unless it is a double-byte page.
 const LeadByteRanges* LeadByteRangesOf(unsigned page);

@@ -77,9 +77,13 @@ TEST(CodePageCatalogueTest, TheUnicodePagesAreTheirNumbers) {
                         platform::kUtf32LeCodePage, platform::kUtf32BeCodePage}) {
     ASSERT_NE(platform::RecodableCodePageRow(page), nullptr) << page;
     EXPECT_EQ(platform::RecodableCodePageRow(page)->kind, PageKind::kUnicode) << page;
+    EXPECT_TRUE(platform::IsUnicodePage(page)) << page;
   }
   ASSERT_NE(platform::RecodableCodePageRow(platform::kUtf8CodePage), nullptr);
   EXPECT_EQ(platform::RecodableCodePageRow(platform::kUtf8CodePage)->kind, PageKind::kUtf8);
+  for (unsigned page : {platform::kUtf8CodePage, 1252u, 932u, platform::kGb18030CodePage, 0u}) {
+    EXPECT_FALSE(platform::IsUnicodePage(page)) << page;
+  }
 }
 
 // The double-byte Mac pages among them, which are not offered.

@@ -14,12 +14,6 @@ inline constexpr std::string_view kUtf16BeByteOrderMark = "\xFE\xFF";
 inline constexpr std::string_view kUtf32LeByteOrderMark{"\xFF\xFE\x00\x00", 4};
 inline constexpr std::string_view kUtf32BeByteOrderMark{"\x00\x00\xFE\xFF", 4};
 
-// Whether `page` is one of those four: text of 16- or 32-bit units.
-constexpr bool IsUnicodePage(unsigned page) {
-  return page == kUtf16LeCodePage || page == kUtf16BeCodePage || page == kUtf32LeCodePage ||
-         page == kUtf32BeCodePage;
-}
-
 struct ByteOrderMark {
   unsigned page = 0;  // 65001, 1200, 1201, 12000 or 12001; 0 where `bytes` begin with none
   std::size_t length = 0;

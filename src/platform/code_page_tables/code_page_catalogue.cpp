@@ -90,8 +90,8 @@ constexpr RecodableCodePage kRecodablePages[] = {
         "utf-32be ucs-4be"),
     SingleByte(20127, "US-ASCII", "us-ascii ascii ansi_x3.4-1968 iso646-us"),
     SingleByte(20866, "Cyrillic (KOI8-R)", "koi8-r"),
-    DoubleByte(20932, {{0x8E, 0xA1, 0xA1}, {0x8E, 0xFE, 0xFE}}, "Japanese (JIS 0208-1990, EUC)",
-               "cp20932 euc-jp-ms-0208"),
+    DoubleByte(kWindowsEucJpCodePage, {{0x8E, 0xA1, 0xA1}, {0x8E, 0xFE, 0xFE}},
+               "Japanese (JIS 0208-1990, EUC)", "cp20932 euc-jp-ms-0208"),
     SingleByte(21866, "Cyrillic (KOI8-U)", "koi8-u"),
     SingleByte(28591, "Western European (ISO)", "iso-8859-1 latin1"),
     SingleByte(28592, "Central European (ISO)", "iso-8859-2 latin2"),
@@ -104,14 +104,14 @@ constexpr RecodableCodePage kRecodablePages[] = {
     SingleByte(28599, "Turkish (ISO)", "iso-8859-9 latin5"),
     SingleByte(28603, "Estonian (ISO)", "iso-8859-13 latin7"),
     SingleByte(28605, "Latin 9 (ISO)", "iso-8859-15 latin9"),
-    Own(50220, PageKind::kIso2022, Iso2022JpCodec, "Japanese (JIS)",
+    Own(kIso2022JpCodePage, PageKind::kIso2022, Iso2022JpCodec, "Japanese (JIS)",
         "iso-2022-jp cp50220 csiso2022jp jis"),
-    Own(50221, PageKind::kIso2022, Iso2022JpCodec, "Japanese (JIS-Allow 1 byte Kana)",
-        "cp50221 csiso2022jp-kana"),
-    Own(50222, PageKind::kIso2022, Iso2022JpCodec, "Japanese (JIS-Allow 1 byte Kana - SO/SI)",
-        "cp50222 iso-2022-jp-so"),
+    Own(kIso2022JpKanaByEscapeCodePage, PageKind::kIso2022, Iso2022JpCodec,
+        "Japanese (JIS-Allow 1 byte Kana)", "cp50221 csiso2022jp-kana"),
+    Own(kIso2022JpKanaByShiftCodePage, PageKind::kIso2022, Iso2022JpCodec,
+        "Japanese (JIS-Allow 1 byte Kana - SO/SI)", "cp50222 iso-2022-jp-so"),
     Own(51932, PageKind::kMultiByte, EucJpCodec, "Japanese (EUC)", "euc-jp cp51932 eucjp ujis"),
-    Own(54936, PageKind::kMultiByte, Gb18030Codec, "Chinese Simplified (GB18030)",
+    Own(kGb18030CodePage, PageKind::kMultiByte, Gb18030Codec, "Chinese Simplified (GB18030)",
         "gb18030 cp54936"),
     Utf8("Unicode (UTF-8)", "utf-8"),
 };
@@ -132,6 +132,11 @@ bool IsRecodableCodePage(unsigned page) { return RecodableCodePageRow(page) != n
 bool IsOwnCodecPage(unsigned page) {
   const RecodableCodePage* row = RecodableCodePageRow(page);
   return row != nullptr && row->own_codec != nullptr;
+}
+
+bool IsUnicodePage(unsigned page) {
+  const RecodableCodePage* row = RecodableCodePageRow(page);
+  return row != nullptr && row->kind == PageKind::kUnicode;
 }
 
 const LeadByteRanges* LeadByteRangesOf(unsigned page) {
