@@ -85,7 +85,8 @@ class FileEngine {
   void PrepareResult(TextWriter& result) const;
 
   EngineSettings settings_;
-  // Released result first, as the result is made with the source open.
+  // Declared so that the result goes first: one left unfinished is removed
+  // while its source is still held.
   std::optional<TextReader> source_;
   std::optional<TextWriter> result_;
 };

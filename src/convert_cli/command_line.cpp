@@ -95,11 +95,11 @@ class Reader {
   RunPlan Finish();
 
   const std::vector<std::string>& arguments_;
-  GivenOptions command_;
+  GivenOptions options_;
   std::vector<std::string> files_;
   // Every option given, and its name as given, so that one that cannot
   // apply to the action chosen is refused rather than ignored.
-  std::vector<std::pair<const OptionSpec*, std::string>> given_;
+  std::vector<std::pair<const OptionSpec*, std::string>> used_;
   std::string error_;
 };
 
@@ -114,9 +114,9 @@ RunPlan Reader::Read() {
       options_ended = true;
     } else if (std::string error = ReadOption(argument, i); !error.empty()) {
       return UsageError(error);
-    } else if (command_.immediate) {
+    } else if (options_.immediate) {
       RunPlan plan;
-      plan.action = *command_.immediate;
+      plan.action = *options_.immediate;
       return plan;
     }
   }
@@ -131,8 +131,8 @@ std::string Reader::ReadOption(const std::string& argument, std::size_t& index) 
   OptionUse use;
   use.name = std::string_view(argument).substr(0, argument.find('='));
   if (std::string error = ReadValue(*named, use, index); !error.empty()) return error;
-  given_.emplace_back(named->option, use.name);
-  return named->option->apply(command_, use);
+  used_.emplace_back(named->option, use.name);
+  return named->option->apply(options_, use);
 }
 
 // The value given with the name, else the next argument, whatever it is.
@@ -156,13 +156,13 @@ std::string Reader::ReadValue(const NamedOption& named, OptionUse& use, std::siz
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
 // one side must be the same. Only the source's page can be detected.
 bool Reader::PlaceSourceAndTarget() {
-  const Direction direction = command_.direction.value_or(Direction::kOemToAnsi);
-  GivenPage& source = SourceSide(direction, command_.oem_code_page, command_.ansi_code_page);
-  GivenPage& target = TargetSide(direction, command_.oem_code_page, command_.ansi_code_page);
+  const Direction direction = options_.direction.value_or(Direction::kOemToAnsi);
+  GivenPage& source = SourceSide(direction, options_.oem_code_page, options_.ansi_code_page);
+  GivenPage& target = TargetSide(direction, options_.oem_code_page, options_.ansi_code_page);
   const struct {
     const GivenPage* named;
     GivenPage* side;
-  } kSides[] = {{&command_.from, &source}, {&command_.to, &target}};
+  } kSides[] = {{&options_.from, &source}, {&options_.to, &target}};
   for (const auto& [named, side] : kSides) {
     if (!named->page) continue;
     if (side->page && *side->page != *named->page) {
@@ -180,32 +180,32 @@ bool Reader::PlaceSourceAndTarget() {
 
 // The first option given that only a conversion takes.
 std::string Reader::OptionNotForDetection() const {
-  for (const auto& [option, as_given] : given_) {
+  for (const auto& [option, as_given] : used_) {
     if (option->conversion_only) return as_given;
   }
   return {};
 }
 
 RunPlan Reader::Finish() {
-  if (command_.in_place && !command_.plan.output_folder.empty()) {
+  if (options_.in_place && !options_.plan.output_folder.empty()) {
     return UsageError("--in-place and --output-dir exclude each other");
   }
   if (!PlaceSourceAndTarget()) return UsageError(error_);
-  if (command_.printing) return PlanFrom(command_, *command_.printing, std::move(files_));
+  if (options_.printing) return PlanFrom(options_, *options_.printing, std::move(files_));
   if (files_.empty()) return UsageError("no FILE given");
   // The one standard input cannot be read twice.
   if (std::count(files_.begin(), files_.end(), kStandardStreams) > 1) {
     return UsageError("- given more than once");
   }
   CommandAction action = CommandAction::kConvert;
-  if (command_.detect) {
+  if (options_.detect) {
     if (std::string option = OptionNotForDetection(); !option.empty()) {
       return UsageError(option + " does not apply to --detect, which only reads");
     }
     action = CommandAction::kDetect;
   }
-  if (command_.plan.jobs == 0) command_.plan.jobs = DefaultJobs();
-  return PlanFrom(command_, action, std::move(files_));
+  if (options_.plan.jobs == 0) options_.plan.jobs = DefaultJobs();
+  return PlanFrom(options_, action, std::move(files_));
 }
 
 }  // namespace

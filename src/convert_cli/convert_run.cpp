@@ -112,7 +112,7 @@ class Run : public WalkVisitor {
           static_cast<int>(std::min(static_cast<std::size_t>(plan.jobs), in_flight_.Most())));
     }
   }
-  ~Run() override { Drop(); }
+  ~Run() override { Cancel(); }
 
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
@@ -120,26 +120,30 @@ class Run : public WalkVisitor {
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
   bool MakeRoom() override;
-  void BeforeFolderArgument() override { Finish(); }
-  // Tells and puts in place what is still under way.
-  void Finish();
+  void BeforeFolderArgument() override { ReportAll(); }
+  // Reports what is still under way, each result committed in its turn.
+  void ReportAll();
 
  private:
-  bool ConvertNow(const SourceFile& file);
+  // A file is converted here and now, or handed over to the threads, to be
+  // reported in the walk's order: a step is reported once it and every step
+  // before it are, a file's result committed (put in place) just before its
+  // report. A failure that ends the run cancels what comes after it.
+  bool ConvertAndReport(const SourceFile& file);
   bool HandOver(const SourceFile& file);
-  void TellInTurn();
-  void TellFirst();
   void HandOverWaiting();
   std::deque<Step>::iterator FirstWaiting();
-  void TellFile(std::unique_ptr<FileJob>& job);
+  void ReportFinished();
+  void ReportFirst();
+  void ReportStep(const Step& step);
+  void CommitAndReport(std::unique_ptr<FileJob>& job);
   void ClaimOutput(const SourceFile& file);
-  std::exception_ptr Complete(FileJob& job);
-  void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
+  std::exception_ptr Commit(FileJob& job);
+  void ReportOutcome(const FileJob& job, const std::exception_ptr& failure);
   void Retry(std::unique_ptr<FileJob>& job);
   std::unique_ptr<FileJob> Renewed(const FileJob& job) const;
-  void Tell(const Step& step);
   bool GoesOn() const { return plan_.keep_going || !report_.AnyFailed(); }
-  void Drop();
+  void Cancel();
 
   const RunPlan& plan_;
   const FileOptions& options_;
@@ -176,8 +180,8 @@ bool Run::File(const SourceFile& file) {
 
 bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
-    Finish();
-    return !ended_ && ConvertNow(file);
+    ReportAll();
+    return !ended_ && ConvertAndReport(file);
   }
   steps_.push_back({.job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_)});
   ++files_under_way_;
@@ -185,8 +189,8 @@ bool Run::HandOver(const SourceFile& file) {
   HandOverWaiting();
   // Each file waiting, done, for its turn holds its descriptors and its
   // result on disk.
-  while (files_under_way_ >= in_flight_.Most()) TellFirst();
-  TellInTurn();
+  while (files_under_way_ >= in_flight_.Most()) ReportFirst();
+  ReportFinished();
   return !ended_;
 }
 
@@ -213,7 +217,7 @@ std::deque<Step>::iterator Run::FirstWaiting() {
   return step;
 }
 
-bool Run::ConvertNow(const SourceFile& file) {
+bool Run::ConvertAndReport(const SourceFile& file) {
   if (report_.AnyFailed() && !plan_.keep_going) {
     report_.NotStarted();
     return true;
@@ -263,26 +267,26 @@ bool Run::Fail(const std::string& path, std::exception_ptr failure) {
 
 bool Run::MakeRoom() {
   if (files_under_way_ == 0) return false;
-  Finish();
+  ReportAll();
   return true;
 }
 
-void Run::Finish() {
-  while (!steps_.empty()) TellFirst();
+void Run::ReportAll() {
+  while (!steps_.empty()) ReportFirst();
 }
 
 // What has come to an end at the front, without waiting for the rest.
-void Run::TellInTurn() {
+void Run::ReportFinished() {
   while (!steps_.empty() &&
          (!steps_.front().job || (steps_.front().handed && pool_->Finished(*steps_.front().job)))) {
-    TellFirst();
+    ReportFirst();
   }
 }
 
-void Run::TellFirst() {
+void Run::ReportFirst() {
   Step step = std::move(steps_.front());
   steps_.pop_front();
-  if (!step.job) return Tell(step);
+  if (!step.job) return ReportStep(step);
   --files_under_way_;
   if (step.handed) {
     --with_threads_;
@@ -291,33 +295,33 @@ void Run::TellFirst() {
     --not_handed_;
     if (GoesOn()) step.job->Prepare();
   }
-  TellFile(step.job);
+  CommitAndReport(step.job);
   HandOverWaiting();
 }
 
-void Run::Tell(const Step& step) {
+void Run::ReportStep(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
   if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   report_.Failed(step.path, step.failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(step.after);
-  if (plan_.walk.recursive) Drop();
+  if (plan_.walk.recursive) Cancel();
 }
 
-// As ConvertNow tells it, the conversion having been done meanwhile. A file
+// As ConvertAndReport reports it, the conversion having been done meanwhile. A file
 // that failed for want of descriptors or disk space, which the files under
 // way may hold, is converted again with fewer of them. Once a file fails,
 // the run ends there (with --recursive; named files after it are not
 // started), and the files after it that no thread has begun are not.
-void Run::TellFile(std::unique_ptr<FileJob>& job) {
+void Run::CommitAndReport(std::unique_ptr<FileJob>& job) {
   if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   ClaimOutput(job->File());
-  const std::exception_ptr failure = Complete(*job);
+  const std::exception_ptr failure = Commit(*job);
   if (failure && RanShort(failure) && in_flight_.Halve()) return Retry(job);
-  TellOutcome(*job, failure);
+  ReportOutcome(*job, failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(job->Number());
-  if (plan_.walk.recursive) Drop();
+  if (plan_.walk.recursive) Cancel();
 }
 
 // The file has had its turn: the output folders it needed stay, whatever
@@ -327,7 +331,7 @@ void Run::ClaimOutput(const SourceFile& file) {
 }
 
 // Its failure, or where it is to be converted, its result put in place.
-std::exception_ptr Run::Complete(FileJob& job) {
+std::exception_ptr Run::Commit(FileJob& job) {
   if (job.Failure() || job.Outcome().skipped || options_.dry_run) return job.Failure();
   try {
     reached_.Result(job.Conversion().Commit());
@@ -337,7 +341,7 @@ std::exception_ptr Run::Complete(FileJob& job) {
   return nullptr;
 }
 
-void Run::TellOutcome(const FileJob& job, const std::exception_ptr& failure) {
+void Run::ReportOutcome(const FileJob& job, const std::exception_ptr& failure) {
   const SourceFile& file = job.File();
   report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
@@ -366,7 +370,7 @@ void Run::Retry(std::unique_ptr<FileJob>& job) {
   }
   job = Renewed(*job);
   job->Prepare();
-  TellFile(job);
+  CommitAndReport(job);
 }
 
 // A job made afresh; made before the old one goes, which frees what it held.
@@ -376,7 +380,7 @@ std::unique_ptr<FileJob> Run::Renewed(const FileJob& job) const {
 
 // The run ends: what the walk met after is never told, and the results of
 // the files after are given up, each once its thread is done with it.
-void Run::Drop() {
+void Run::Cancel() {
   ended_ = true;
   if (pool_) pool_->PassOverAfter(0);
   for (const Step& step : steps_) {
@@ -393,7 +397,7 @@ void ConvertAll(const std::vector<NamedArgument>& arguments, const RunPlan& plan
   rules.folders_kept_open = shares.walk;
   Run run(plan, output, report, shares.files);
   WalkArguments(arguments, rules, run);
-  run.Finish();
+  run.ReportAll();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "convert_cli/option_table.h"
 
-#include <iterator>
-
 #include "convert_cli/command_line.h"
 #include "convert_cli/option_values.h"
 
@@ -144,9 +142,6 @@ constexpr OptionSpec kOptions[] = {
     {.long_name = "--help", .alias = "-h", .apply = AnswerAtOnce<CommandAction::kHelp>},
 };
 
-// The names' column of a help row, wide enough for the widest names.
-constexpr std::size_t kNamesWidth = 31;
-
 std::string ValueShown(const OptionSpec& option) {
   if (option.value != ValueKind::kChoice) return option.value_name;
   std::string shown;
@@ -155,13 +150,6 @@ std::string ValueShown(const OptionSpec& option) {
     shown += choice;
   }
   return shown;
-}
-
-std::string HelpRow(const std::string& names, const char* help) {
-  std::string row = "  " + names;
-  if (*help == '\0') return row + "\n";
-  row.append(names.size() < kNamesWidth ? kNamesWidth - names.size() : 1, ' ');
-  return row + help + "\n";
 }
 
 }  // namespace
@@ -173,18 +161,4 @@ std::string OptionNames(const OptionSpec& option) {
   names += option.long_name;
   if (option.value != ValueKind::kNone) names.append(" ").append(ValueShown(option));
   return names;
-}
-
-// An option without a help text of its own is named on the row above.
-std::string OptionHelpRows() {
-  std::string rows;
-  for (auto option = std::begin(kOptions); option != std::end(kOptions);) {
-    std::string names = OptionNames(*option);
-    const char* help = option->help;
-    for (++option; option != std::end(kOptions) && !option->help; ++option) {
-      names.append(", ").append(OptionNames(*option));
-    }
-    rows += HelpRow(names, help);
-  }
-  return rows;
 }

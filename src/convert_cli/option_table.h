@@ -74,6 +74,3 @@ inline constexpr std::string_view kEndOfOptions = "--";
 // The names and value an option's help row shows for it: "-f, --from PAGE",
 // "--line-ends crlf|lf|cr|keep".
 std::string OptionNames(const OptionSpec& option);
-
-// The option rows of --help, each ending in a new line.
-std::string OptionHelpRows();

@@ -83,6 +83,7 @@ class Walker {
   bool Argument(const NamedArgument& argument);
 
  private:
+  bool NamedFolder(const std::string& argument);
   bool Named(const std::string& path, platform::EntryKind kind);
   bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
   bool ByPath(const std::string& path);
@@ -125,10 +126,18 @@ bool Walker::Argument(const NamedArgument& named) {
     return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   visitor_.BeforeFolderArgument();
+  return NamedFolder(argument);
+}
+
+// A folder named is opened by its path, but not through a link at its end:
+// swapped for one since its kind was asked, it is met as the link it now is.
+bool Walker::NamedFolder(const std::string& argument) {
   platform::FolderHandle folder = platform::kNoFolder;
-  if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
-    return visitor_.Failure(argument, error);
+  const platform::OsError error = platform::OpenNamedFolder(argument.c_str(), &folder);
+  if (error == platform::kErrorStoppedOnSymlink) {
+    return rules_.named_as_found ? Named(argument, platform::EntryKind::kLink) : ByPath(argument);
   }
+  if (error != platform::kSuccess) return visitor_.Failure(argument, error);
   path_ = argument;
   below_.clear();
   return Enter(folder) && Walk();

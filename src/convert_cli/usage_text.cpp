@@ -1,5 +1,8 @@
 #include "convert_cli/usage_text.h"
 
+#include <cstddef>
+#include <span>
+
 #include "convert_cli/option_table.h"
 
 namespace {
@@ -16,6 +19,31 @@ constexpr const char* kUsageTail =
     "Every DOS file under old/ to UTF-8, in place:\n"
     "  trelvane-convert -r --in-place -f cp866 -t utf-8 old/\n"
     "The whole story, what is passed over and what fails: man trelvane-convert\n";
+
+// The names' column of a help row, wide enough for the widest names.
+constexpr std::size_t kNamesWidth = 31;
+
+std::string HelpRow(const std::string& names, const char* help) {
+  std::string row = "  " + names;
+  if (*help == '\0') return row + "\n";
+  row.append(names.size() < kNamesWidth ? kNamesWidth - names.size() : 1, ' ');
+  return row + help + "\n";
+}
+
+// An option without a help text of its own is named on the row above.
+std::string OptionHelpRows() {
+  const std::span<const OptionSpec> options = OptionTable();
+  std::string rows;
+  for (auto option = options.begin(); option != options.end();) {
+    std::string names = OptionNames(*option);
+    const char* help = option->help;
+    for (++option; option != options.end() && !option->help; ++option) {
+      names.append(", ").append(OptionNames(*option));
+    }
+    rows += HelpRow(names, help);
+  }
+  return rows;
+}
 
 }  // namespace
 

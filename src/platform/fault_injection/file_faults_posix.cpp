@@ -15,7 +15,8 @@ using enum FileOperation;
 // to refuse unnamed files before anything is counted.
 OsError OpenAt(int folder, const char* name, int flags, mode_t mode, int* fd) {
   if ((flags & O_TMPFILE) == O_TMPFILE && UnnamedFilesRefused()) return kErrorNotSupported;
-  const bool creates = (flags & (O_CREAT | O_TMPFILE)) != 0;
+  // O_TMPFILE holds O_DIRECTORY's bit: a folder opened is no file made.
+  const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
   if (OsError error = Count(creates ? kCreate : kOpen)) return error;
   const OsError error = TheSystemsCalls().open_at(folder, name, flags, mode, fd);
   CountOpened(error);

@@ -1,0 +1,145 @@
+"""The tree every compared command runs in, made afresh for each run.
+
+Small files, one for each kind of text the program tells apart: pages,
+marks, line ends, Ctrl+Z, binary, names a result would have, links. Every
+file and folder gets one fixed date, so that a result given its source's
+date (--keep-date) can be told from one written now.
+"""
+
+import os
+
+FIXED_TIME = 1_600_000_000
+
+RUSSIAN = ("Съешь же ещё этих мягких французских булок, да выпей чаю.\r\n"
+           "В чащах юга жил бы цитрус? Да, но фальшивый экземпляр!\r\n"
+           "Широкая электрификация южных губерний даст мощный толчок подъёму сельского хозяйства.\r\n")
+GERMAN = "Grüße aus Köln, schöne Straße.\r\nÄrger über Öl und Übermut.\r\n"
+BOX = "┌──────┐\r\n│ Menu │\r\n├──────┤\r\n│ ░▒▓█ │\r\n└──────┘\r\n"
+
+# Name: bytes. A name ending in / is a folder.
+COMMON_FILES = {
+    "plain.txt": b"Hello, world\r\nsecond line\r\n",
+    "ru866.txt": RUSSIAN.encode("cp866"),
+    "ru1251.txt": RUSSIAN.encode("cp1251"),
+    "de1252.txt": GERMAN.encode("cp1252"),
+    "de850.txt": GERMAN.encode("cp850"),
+    "box437.txt": BOX.encode("cp437"),
+    "utf8.txt": (GERMAN + RUSSIAN).encode("utf-8"),
+    "utf8bom.txt": b"\xef\xbb\xbf" + GERMAN.encode("utf-8"),
+    "utf16le.txt": b"\xff\xfe" + (GERMAN + RUSSIAN).encode("utf-16-le"),
+    "utf16be.txt": b"\xfe\xff" + GERMAN.encode("utf-16-be"),
+    "utf16nobom.txt": GERMAN.encode("utf-16-le"),
+    "utf32.txt": b"\xff\xfe\x00\x00" + GERMAN.encode("utf-32-le"),
+    "odd16.bin": b"\xff\xfeA\x00\x00\xd8B\x00C",
+    "binary.bin": bytes(range(256)) * 2,
+    "empty.txt": b"",
+    "lf.txt": b"one\ntwo\nthree\n",
+    "crlf.txt": b"one\r\ntwo\r\nthree\r\n",
+    "cr.txt": b"one\rtwo\rthree\r",
+    "mixed.txt": b"one\r\ntwo\nthree\r\r\nfour\rfive\r\n",
+    "lonecr.txt": b"abc\rdef\r\nghi\r\n",
+    "ctrlz.txt": b"text\r\n\x1amore after it\r\n",
+    "ctrlzend.txt": b"text\r\nlast\r\n\x1a",
+    "ctrlz128.txt": b"x" * 128 + b"\x1atail\r\n",
+    "nofinal.txt": b"first\r\nno end",
+    "bad-utf8.txt": b"good \xc3\xa9 then bad \xff\xfe here\r\n",
+    "ru-utf8.txt": RUSSIAN.encode("utf-8"),
+    "decl.xml": b'<?xml version="1.0" encoding="windows-1251"?>\r\n<a>'
+                + RUSSIAN.encode("cp1251") + b"</a>\r\n",
+    "ascii-high.txt": b"caf\x82 na\x8bve \x9a\r\n",
+    "ANSI_old.txt": b"an earlier result\r\n",
+    "OEM_old.txt": b"an earlier result\r\n",
+    "-dash.txt": b"dash\r\n",
+    "dir/": None,
+    "dir/a.txt": b"alpha\r\n",
+    "dir/b866.txt": RUSSIAN.encode("cp866"),
+    "dir/ANSI_a.txt": b"stale result\r\n",
+    "dir/binary.bin": b"\x00\x01\x02\x03",
+    "dir/sub/": None,
+    "dir/sub/c.txt": b"gamma\nlf only\n",
+    "dir/sub/deep/": None,
+    "dir/sub/deep/d.txt": b"delta\r\n",
+    "dir/empty/": None,
+    "two/": None,
+    "two/a.txt": b"another alpha\r\n",
+    "bad/": None,
+    "bad/1.txt": b"first\r\n",
+    "bad/2.txt": b"second\r\n",
+    # A folder where 2.txt's result would go: that file fails.
+    "bad/ANSI_2.txt/": None,
+    "bad/ANSI_2.txt/inside.txt": b"in the way\r\n",
+    "bad/3.txt": b"third\r\n",
+    "dir/.~0123456789abcdef": b"left by a killed run\r\n",
+    # Over the detector's first megabyte and many reading buffers, its lone
+    # CRs and Ctrl+Z far in.
+    "big/": None,
+    "big/big866.txt": (RUSSIAN.encode("cp866") * 5300 + b"lone\rCR\r\n" + b"\x1a" + b"after"),
+    # Names Windows itself would take for devices or trim, which the program
+    # opens by their full form as the files they are.
+    "win/": None,
+    "win/aux.txt": b"aux\r\n",
+    "win/nul.txt": b"nul\r\n",
+    "win/dot.": b"dot\r\n",
+    "win/com1/": None,
+    "win/com1/x.txt": b"x\r\n",
+    "win/Mixed.TXT": b"case\r\n",
+    "utf16dir/": None,
+    "utf16dir/w.txt": b"\xff\xfe" + "wide\r\n".encode("utf-16-le"),
+    "utf16dir/n.txt": b"narrow\r\n",
+}
+
+# What Windows names, links and file kinds cannot be, or Wine does not keep.
+LINUX_FILES = {
+    "ctl\x1b[31m\x01name.txt": b"control\r\n",
+    "links/": None,
+    "links/hard1.txt": RUSSIAN.encode("cp866"),
+    "links/target.txt": b"the target\r\n",
+    "links/readonly.txt": b"read only\r\n",
+    "links/exec.sh": b"echo hi\r\n",
+}
+LINUX_LINKS = {
+    "links/to-target": "target.txt",
+    "links/to-plain": "../plain.txt",
+    "links/dangling": "nowhere.txt",
+    "links/to-dir": "../dir/sub",
+}
+LINUX_HARD_LINKS = {"links/hard2.txt": "links/hard1.txt"}
+LINUX_FIFOS = ["links/fifo"]
+LINUX_MODES = {"links/readonly.txt": 0o444, "links/exec.sh": 0o750}
+
+
+def make_tree(root, linux):
+    """Makes the tree in the folder root, which must not exist yet."""
+    os.mkdir(root)
+    files = dict(COMMON_FILES, **(LINUX_FILES if linux else {}))
+    for name, data in files.items():
+        path = os.path.join(root, name)
+        if data is None:
+            os.makedirs(path, exist_ok=True)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(data)
+    if linux:
+        _make_linux_kinds(root)
+    _fix_dates(root)
+
+
+def _make_linux_kinds(root):
+    for name, target in LINUX_LINKS.items():
+        os.symlink(target, os.path.join(root, name))
+    for name, existing in LINUX_HARD_LINKS.items():
+        os.link(os.path.join(root, existing), os.path.join(root, name))
+    for name in LINUX_FIFOS:
+        os.mkfifo(os.path.join(root, name))
+    for name, mode in LINUX_MODES.items():
+        os.chmod(os.path.join(root, name), mode)
+
+
+# Folders last, as making their entries changed their dates.
+def _fix_dates(root):
+    for folder, subfolders, names in os.walk(root, topdown=False):
+        for name in names + subfolders:
+            os.utime(os.path.join(folder, name), (FIXED_TIME, FIXED_TIME),
+                     follow_symlinks=False)
+    os.utime(root, (FIXED_TIME, FIXED_TIME))

@@ -1,0 +1,177 @@
+"""Runs one case with one build in a fresh copy of the tree and records its outcome.
+
+Both builds run each case in the very same folder, made afresh, so that even
+an absolute path in a message reads the same. The program is started as
+"trelvane-convert" whatever its path, with a fixed environment, no terminal
+unless asked, and standard input closed to /dev/null unless the case gives it.
+"""
+
+import os
+import pty
+import resource
+import shutil
+import signal
+import subprocess
+import threading
+import tty
+from dataclasses import dataclass
+
+from fixture import make_tree
+from snapshot import snapshot
+
+TIMEOUT_SECONDS = 120
+WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree=;mshtml="}
+
+
+@dataclass
+class Outcome:
+    status: str
+    stdout: bytes
+    stderr: bytes
+    files: list
+
+
+@dataclass
+class Program:
+    path: str
+    wine_loader: str = None
+    wine_prefix: str = None
+
+    def command(self, args):
+        if self.wine_loader:
+            return [self.wine_loader, self.path] + args
+        return ["trelvane-convert"] + args
+
+    def executable(self):
+        return self.wine_loader or self.path
+
+
+def environment(program, case, home):
+    env = {"PATH": "/usr/bin:/bin", "HOME": home, "TZ": "UTC", "LC_ALL": "C"}
+    if program.wine_loader:
+        env.update(WINE_ENVIRONMENT, WINEPREFIX=program.wine_prefix)
+    for name, value in case.env.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
+def run_case(program, case, scratch, terminal):
+    """The outcome of case run by program in scratch/run, made afresh."""
+    root = os.path.join(scratch, "run")
+    home = os.path.join(scratch, "home")
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(home, exist_ok=True)
+    make_tree(root, linux=program.wine_loader is None)
+    status, stdout, stderr = _execute(program, case, root, environment(program, case, home),
+                                      terminal)
+    # No output at all where standard output was no pipe of ours.
+    return Outcome(status, stdout or b"", stderr or b"", snapshot(root))
+
+
+def _execute(program, case, root, env, terminal):
+    if terminal:
+        return _execute_on_terminal(program, case, root, env)
+    if program.wine_loader:
+        return _execute_into_files(program, case, root, env)
+    process = _start(program, case, root, env, subprocess.PIPE, subprocess.PIPE)
+    try:
+        stdout, stderr = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired:
+        stdout, stderr = _end(process)
+        return "did not end", stdout, stderr
+    return _status(process.returncode), stdout, stderr
+
+
+# The services Wine starts with a program's first run stay, holding what it
+# was given as standard output and error: a pipe would never end, so under
+# Wine the two go to files beside the run's folder.
+def _execute_into_files(program, case, root, env):
+    outputs = [os.path.join(os.path.dirname(root), name) for name in ("stdout", "stderr")]
+    with open(outputs[0], "w+b") as stdout, open(outputs[1], "w+b") as stderr:
+        process = _start(program, case, root, env, stdout, stderr)
+        try:
+            process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
+            status = _status(process.returncode)
+        except subprocess.TimeoutExpired:
+            _end(process)
+            status = "did not end"
+        return status, *(_read_back(output) for output in (stdout, stderr))
+
+
+def _read_back(output):
+    output.seek(0)
+    return output.read()
+
+
+# Standard error on a terminal of its own, in raw mode so that its bytes come
+# as the program wrote them; standard output stays a pipe.
+def _execute_on_terminal(program, case, root, env):
+    master, slave = pty.openpty()
+    tty.setraw(slave)
+    try:
+        process = _start(program, case, root, env, subprocess.PIPE, slave)
+    finally:
+        os.close(slave)
+    chunks = []
+    reader = threading.Thread(target=_read_terminal, args=(master, chunks))
+    reader.start()
+    try:
+        stdout, _ = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
+        status = _status(process.returncode)
+    except subprocess.TimeoutExpired:
+        stdout, _ = _end(process)
+        status = "did not end"
+    reader.join()
+    os.close(master)
+    return status, stdout, b"".join(chunks)
+
+
+def _read_terminal(master, chunks):
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # EIO: every holder of the terminal's other side is gone
+            return
+        if not chunk:
+            return
+        chunks.append(chunk)
+
+
+def _start(program, case, root, env, stdout, stderr):
+    full = open("/dev/full", "wb") if case.stdout == "full" else None
+    try:
+        return subprocess.Popen(
+            program.command(case.args), executable=program.executable(), cwd=root, env=env,
+            stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
+            stdout=full or stdout, stderr=stderr, start_new_session=True,
+            preexec_fn=lambda: _prepare_child(case))
+    finally:
+        if full:
+            full.close()
+
+
+# In the child, before the program starts: the limits a shell's ulimit sets,
+# and standard output closed for a case that is started without it.
+def _prepare_child(case):
+    for name, value in case.limits.items():
+        resource.setrlimit(getattr(resource, name), (value, value))
+    if case.stdout == "closed":
+        os.close(1)
+
+
+# Whatever the program started in its own session is ended with it; output
+# still held open past that by anything else is given up after a while.
+def _end(process):
+    os.killpg(process.pid, signal.SIGKILL)
+    try:
+        return process.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.wait()
+        return b"", b""
+
+
+def _status(code):
+    return f"signal {-code}" if code < 0 else f"exit {code}"
