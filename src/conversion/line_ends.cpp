@@ -29,9 +29,8 @@ bool Holds(std::string_view start, unsigned page, char32_t wanted) {
   if (!platform::IsUnicodePage(page)) {
     return start.find(static_cast<char>(wanted)) != std::string_view::npos;
   }
-  const bool utf32 = page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage;
-  const bool big_endian = page == platform::kUtf16BeCodePage || page == platform::kUtf32BeCodePage;
-  return HoldsUnit(start, utf32 ? 4 : 2, big_endian, wanted);
+  return HoldsUnit(start, platform::IsUtf32Page(page) ? 4 : 2, platform::IsBigEndianPage(page),
+                   wanted);
 }
 
 }  // namespace

@@ -12,14 +12,6 @@ namespace {
 // surrogate waiting for its partner, or the bytes before the mark is known.
 constexpr std::size_t kMostWaiting = 8;
 
-bool IsUtf32(unsigned page) {
-  return page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage;
-}
-
-bool IsBigEndian(unsigned page) {
-  return page == platform::kUtf16BeCodePage || page == platform::kUtf32BeCodePage;
-}
-
 }  // namespace
 
 UnicodeDecoding::UnicodeDecoding(unsigned page, bool byte_order_open, bool ctrl_z_at_block_starts,
@@ -58,7 +50,7 @@ bool UnicodeDecoding::StartText(bool at_end) {
   const platform::UnicodeSourceForm form =
       platform::ReadUnicodeSourceAs(chosen_page_, byte_order_open_, start);
   page_ = form.page;
-  width_ = IsUtf32(page_) ? 4 : 2;
+  width_ = platform::IsUtf32Page(page_) ? 4 : 2;
   decoder_.emplace(page_);
   units_.emplace(page_, platform::kUtf8CodePage);
   Drop(form.mark_length);
@@ -69,7 +61,7 @@ bool UnicodeDecoding::StartText(bool at_end) {
 // change where the text ends.
 std::size_t UnicodeDecoding::EndAtBlockStartCtrlZ(std::size_t whole) {
   if (!ctrl_z_at_block_starts_) return whole;
-  const std::size_t ctrl_z_byte = IsBigEndian(page_) ? width_ - 1 : 0;
+  const std::size_t ctrl_z_byte = platform::IsBigEndianPage(page_) ? width_ - 1 : 0;
   std::size_t at = (kTextBlockSize - waiting_offset_ % kTextBlockSize) % kTextBlockSize;
   for (; at + width_ <= whole; at += kTextBlockSize) {
     bool ctrl_z = true;

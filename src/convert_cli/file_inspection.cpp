@@ -18,7 +18,7 @@ constexpr std::size_t kBinaryCheckSize = 64 * 1024;
 // What a byte order mark's page is called.
 std::string UnicodeName(unsigned page) {
   if (page == platform::kUtf8CodePage) return "UTF-8";
-  if (page == platform::kUtf32LeCodePage || page == platform::kUtf32BeCodePage) return "UTF-32";
+  if (platform::IsUtf32Page(page)) return "UTF-32";
   return "UTF-16";
 }
 

@@ -190,8 +190,6 @@ char16_t UnitAt(std::string_view bytes, std::size_t at, bool big_endian) {
   return static_cast<char16_t>(big_endian ? first << 8 | second : second << 8 | first);
 }
 
-bool IsBigEndian(unsigned page) { return page == platform::kUtf16BeCodePage; }
-
 }  // namespace
 
 std::vector<DoubleByteReading> ReadAsDoubleBytePages(std::string_view bytes) {
@@ -210,7 +208,7 @@ std::vector<DoubleByteReading> ReadAsCjkUtf16(std::string_view bytes) {
     CharacterKind previous = kOtherAscii;
     bool cjk = bytes.size() >= 2;
     for (std::size_t at = 0; cjk && at + 1 < bytes.size(); at += 2) {
-      const char16_t unit = UnitAt(bytes, at, IsBigEndian(page));
+      const char16_t unit = UnitAt(bytes, at, platform::IsBigEndianPage(page));
       cjk = IsCjkCharacter(unit);
       reading.Add(unit, previous);
     }
@@ -246,10 +244,10 @@ UnitsPrice PriceUtf16(std::string_view bytes, unsigned page) {
   Reading cjk;
   CharacterKind previous = kOtherAscii;
   for (std::size_t at = 0; at + 1 < bytes.size(); at += 2, ++price.units) {
-    const char16_t unit = UnitAt(bytes, at, IsBigEndian(page));
+    const char16_t unit = UnitAt(bytes, at, platform::IsBigEndianPage(page));
     char32_t code_point = unit;
     if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size()) {
-      const char16_t low = UnitAt(bytes, at + 2, IsBigEndian(page));
+      const char16_t low = UnitAt(bytes, at + 2, platform::IsBigEndianPage(page));
       if (low >= 0xDC00 && low < 0xE000) {
         code_point = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00);
         at += 2;

@@ -81,6 +81,14 @@ bool IsOwnCodecPage(unsigned page);
 
 // Whether `page` is UTF-16 or UTF-32: text of 16- or 32-bit units.
 bool IsUnicodePage(unsigned page);
+// Which of them: UTF-32's units are 32 bits, and on the big-endian pages each
+// unit's most significant byte comes first.
+constexpr bool IsUtf32Page(unsigned page) {
+  return page == kUtf32LeCodePage || page == kUtf32BeCodePage;
+}
+constexpr bool IsBigEndianPage(unsigned page) {
+  return page == kUtf16BeCodePage || page == kUtf32BeCodePage;
+}
 
 // The lead bytes of `page`, nullptr unless it is a double-byte page.
 const LeadByteRanges* LeadByteRangesOf(unsigned page);

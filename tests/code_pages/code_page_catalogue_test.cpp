@@ -86,6 +86,21 @@ TEST(CodePageCatalogueTest, TheUnicodePagesAreTheirNumbers) {
   }
 }
 
+TEST(CodePageCatalogueTest, TheUnicodePagesUnitsAreTheirs) {
+  struct Units {
+    unsigned page;
+    bool utf32;
+    bool big_endian;
+  };
+  for (const Units units : {Units{platform::kUtf16LeCodePage, false, false},
+                            Units{platform::kUtf16BeCodePage, false, true},
+                            Units{platform::kUtf32LeCodePage, true, false},
+                            Units{platform::kUtf32BeCodePage, true, true}}) {
+    EXPECT_EQ(platform::IsUtf32Page(units.page), units.utf32) << units.page;
+    EXPECT_EQ(platform::IsBigEndianPage(units.page), units.big_endian) << units.page;
+  }
+}
+
 // The double-byte Mac pages among them, which are not offered.
 TEST(CodePageCatalogueTest, APageWithoutARowIsNone) {
   for (unsigned page : {0u, 1u, 10001u, 10008u, 65000u, 99999u}) {

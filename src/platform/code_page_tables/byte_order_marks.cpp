@@ -21,8 +21,6 @@ constexpr Mark kMarks[] = {
     {kUtf16BeByteOrderMark, kUtf16BeCodePage},
 };
 
-bool IsUtf32(unsigned page) { return page == kUtf32LeCodePage || page == kUtf32BeCodePage; }
-
 // The mark of UTF-32, or of UTF-16, `start` begins with: FF FE 00 00 is
 // UTF-16's mark and U+0000 where the text is UTF-16.
 ByteOrderMark MarkOfWidth(bool utf32, std::string_view start) {
@@ -61,10 +59,10 @@ bool LeavesByteOrderOpen(std::string_view name) {
 }
 
 UnicodeSourceForm ReadUnicodeSourceAs(unsigned page, bool byte_order_open, std::string_view start) {
-  const ByteOrderMark mark = MarkOfWidth(IsUtf32(page), start);
+  const ByteOrderMark mark = MarkOfWidth(IsUtf32Page(page), start);
   if (byte_order_open) {
     if (mark.page != 0) return {mark.page, mark.length};
-    return {IsUtf32(page) ? kUtf32LeCodePage : kUtf16LeCodePage, 0};
+    return {IsUtf32Page(page) ? kUtf32LeCodePage : kUtf16LeCodePage, 0};
   }
   return {page, mark.page == page ? mark.length : 0};
 }
