@@ -8,7 +8,6 @@ unless asked, and standard input closed to /dev/null unless the case gives it.
 
 import os
 import pty
-import resource
 import shutil
 import signal
 import subprocess
@@ -20,6 +19,7 @@ from fixture import make_tree
 from snapshot import snapshot
 
 TIMEOUT_SECONDS = 120
+LIMIT_OPTIONS = {"RLIMIT_FSIZE": "fsize", "RLIMIT_NOFILE": "nofile"}
 WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree=;mshtml="}
 
 
@@ -44,6 +44,19 @@ class Program:
 
     def executable(self):
         return self.wine_loader or self.path
+
+    # The limits a shell's ulimit sets, and standard output closed (>&-), by
+    # prlimit and bash: Python's own hook for such, run between fork and
+    # exec, may deadlock in a program with threads, as this one has.
+    def launched(self, case):
+        if not case.limits and case.stdout != "closed":
+            return self.executable(), self.command(case.args)
+        limits = [f"--{LIMIT_OPTIONS[name]}={value}" for name, value in case.limits.items()]
+        start = "exec " if self.wine_loader else "exec -a trelvane-convert "
+        script = start + '"$0" "$@"' + (" >&-" if case.stdout == "closed" else "")
+        command = self.command(case.args)
+        return "/usr/bin/prlimit", (["prlimit"] + limits + ["--", "bash", "-c", script,
+                                                           self.executable()] + command[1:])
 
 
 def environment(program, case, home):
@@ -142,24 +155,15 @@ def _read_terminal(master, chunks):
 
 def _start(program, case, root, env, stdout, stderr):
     full = open("/dev/full", "wb") if case.stdout == "full" else None
+    executable, command = program.launched(case)
     try:
         return subprocess.Popen(
-            program.command(case.args), executable=program.executable(), cwd=root, env=env,
+            command, executable=executable, cwd=root, env=env,
             stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
-            stdout=full or stdout, stderr=stderr, start_new_session=True,
-            preexec_fn=lambda: _prepare_child(case))
+            stdout=full or stdout, stderr=stderr, start_new_session=True)
     finally:
         if full:
             full.close()
-
-
-# In the child, before the program starts: the limits a shell's ulimit sets,
-# and standard output closed for a case that is started without it.
-def _prepare_child(case):
-    for name, value in case.limits.items():
-        resource.setrlimit(getattr(resource, name), (value, value))
-    if case.stdout == "closed":
-        os.close(1)
 
 
 # Whatever the program started in its own session is ended with it; output
