@@ -45,11 +45,11 @@ int Recode(unsigned from, unsigned to) {
   while (const std::size_t got = ReadPiece(in.data() + waiting)) {
     const std::string_view text(in.data(), waiting + got);
     const std::size_t whole = recoder.WholeCharacters(text, state);
-    WriteAll(out.data(), recoder.Recode(text.substr(0, whole), out.data(), state));
+    WriteAll(out.data(), recoder.Recode(text.substr(0, whole), out.data(), &state));
     waiting = text.size() - whole;
     std::memmove(in.data(), in.data() + whole, waiting);
   }
-  std::size_t written = recoder.Recode({in.data(), waiting}, out.data(), state);
+  std::size_t written = recoder.Recode({in.data(), waiting}, out.data(), &state);
   written += recoder.EndLine(state, out.data() + written);
   WriteAll(out.data(), written);
   return 0;

@@ -2,10 +2,7 @@
 
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
-
-std::string ConvertingStatus(int number, int count) {
-  return "Converting " + std::to_string(number) + " file of " + std::to_string(count);
-}
+#include "messages/status_messages.h"
 
 void RunBatchConversion(BatchRunControls& controls, std::size_t buffer_size) {
   const int count = controls.FileCount();

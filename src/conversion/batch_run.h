@@ -25,12 +25,7 @@ class BatchRunControls {
   virtual void SetStatus(const std::string& text) = 0;
 };
 
-// The status line while file `number` (counted from 1) of `count` is converted.
-std::string ConvertingStatus(int number, int count);
-
-inline constexpr const char* kWorkCompleteStatus = "Work complete";
-
 // Converts every selected file in order, stepping the progress bar after each
-// and ending with "Work complete". The first failure leaves as EInOutError
-// with the later files untouched.
+// and ending with "Work complete"; the texts are messages/status_messages.h's.
+// The first failure leaves as EInOutError with the later files untouched.
 void RunBatchConversion(BatchRunControls& controls, std::size_t buffer_size = kTextBlockSize);

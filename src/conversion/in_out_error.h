@@ -7,7 +7,8 @@
 #include "platform/os_error.h"
 
 // The runtime's I/O exception: a failed file operation, with its numeric code
-// and, where known, the file it failed on.
+// and, where known, the file it failed on. Its message is IoErrorMessage's
+// (messages/failure_messages.h).
 class EInOutError : public std::runtime_error {
  public:
   explicit EInOutError(platform::OsError code, std::string_view file = {});
@@ -19,9 +20,6 @@ class EInOutError : public std::runtime_error {
   platform::OsError error_code_;
   std::string file_;
 };
-
-// The message users see for a failure code, without a final full stop.
-std::string IoErrorMessage(platform::OsError code);
 
 // Raises EInOutError for `code`, on `file`, unless it reports success.
 void CheckIo(platform::OsError code, std::string_view file = {});

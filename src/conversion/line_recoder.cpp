@@ -96,7 +96,7 @@ void LineRecoder::CompleteWaiting(std::string_view& stretch) {
 void LineRecoder::RecodeWhole(std::string_view text) {
   if (text.empty()) return;
   if (strict_) CheckExact(text);
-  std::size_t count = recoder_.Recode(text, recoded_.data(), state_);
+  std::size_t count = recoder_.Recode(text, recoded_.data(), &state_);
   result_.Write({recoded_.data(), count});
 }
 

@@ -2,50 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <thread>
 #include <utility>
 
-#include "platform/code_page_recoder.h"
-#include "platform/code_page_tables/byte_order_marks.h"
-
-const char* const kUsageText =
-    "usage: trelvane-convert [OPTION]... FILE...\n"
-    "Converts each text FILE between the OEM (console) and ANSI code pages and\n"
-    "writes the result beside it as ANSI_name or OEM_name, with CR LF line ends.\n"
-    "A FILE of - is standard input, converted to standard output.\n"
-    "\n"
-    "  --oem-to-ansi, --ansi-to-oem   the direction (OEM to ANSI by default)\n"
-    "  -f, --from PAGE                the source's page, or auto to detect it\n"
-    "  -t, --to PAGE                  the result's page\n"
-    "  --oem-code-page PAGE           PAGE as the OEM page\n"
-    "  --ansi-code-page PAGE          PAGE as the ANSI page\n"
-    "  --strict                       stop at any character the result would lose\n"
-    "  --line-ends crlf|lf|cr|keep    end the result's lines so (crlf by default)\n"
-    "  -r, --recursive                convert the files in folders, and below\n"
-    "  --in-place                     replace each file by its result\n"
-    "  --output-dir DIR               write the results into DIR instead\n"
-    "  --follow-symlinks              convert the files links lead to\n"
-    "  --keep-date                    give results their sources' dates\n"
-    "  --force                        convert what a guard would pass over\n"
-    "  --keep-going                   go on past a file that fails\n"
-    "  -j, --jobs N                   convert N files at once (one a core by default)\n"
-    "  --dry-run                      say what would be done; write nothing\n"
-    "  --detect                       print the page each FILE is written in\n"
-    "  --code-pages                   print the pages in effect\n"
-    "  --list-code-pages              print the pages PAGE may be\n"
-    "  --version, --help\n"
-    "\n"
-    "Every DOS file under old/ to UTF-8, in place:\n"
-    "  trelvane-convert -r --in-place -f cp866 -t utf-8 old/\n"
-    "The whole story, what is passed over and what fails: man trelvane-convert\n";
+#include "convert_cli/given_options.h"
+#include "convert_cli/option_table.h"
 
 namespace {
 
-CommandLine UsageError(std::string error) {
-  CommandLine command;
-  command.action = CommandAction::kUsageError;
-  command.error = std::move(error);
-  return command;
+RunPlan UsageError(std::string error) {
+  RunPlan plan;
+  plan.action = CommandAction::kUsageError;
+  plan.error = std::move(error);
+  return plan;
 }
 
 // One thread a core, which the system may not know.
@@ -54,260 +25,153 @@ int DefaultJobs() {
   return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostJobs)));
 }
 
-std::optional<CommandAction> ImmediateAction(const std::string& argument) {
-  if (argument == "--help" || argument == "-h") return CommandAction::kHelp;
-  if (argument == "--version") return CommandAction::kVersion;
-  return std::nullopt;
-}
+// The option an argument names, and the value given in it, if any:
+// "--name", "--name=VALUE", "-s", and with an attached value "-sVALUE".
+struct NamedOption {
+  const OptionSpec* option = nullptr;
+  std::optional<std::string> value;
+};
 
-// These print what the rest of the command line chooses, so it is read first.
-std::optional<CommandAction> PrintingAction(const std::string& argument) {
-  if (argument == "--code-pages") return CommandAction::kCodePages;
-  if (argument == "--list-code-pages") return CommandAction::kListCodePages;
-  return std::nullopt;
-}
-
-// A page as a user names it: its number, a usual name, or "auto".
-std::optional<unsigned> PageNamed(const std::string& text) {
-  if (text == "auto") return kAutoCodePage;
-  return platform::RecodableCodePageNamed(text);
-}
-
-// An option by its long name, without any value given with it: "-j4" is
-// "--jobs", "--to=utf-8" is "--to".
-std::string LongName(const std::string& argument) {
-  const std::pair<const char*, const char*> kShort[] = {
-      {"-f", "--from"}, {"-t", "--to"}, {"-r", "--recursive"}, {"-j", "--jobs"}};
-  for (const auto& [short_name, long_name] : kShort) {
-    if (argument.starts_with(short_name) && !argument.starts_with("--")) return long_name;
+std::optional<std::string> ValueIn(const OptionSpec& option, std::string_view argument) {
+  if (option.value == ValueKind::kNone) return std::nullopt;
+  const std::string_view long_name = option.long_name;
+  if (argument.starts_with(long_name) && argument.substr(long_name.size()).starts_with('=')) {
+    return std::string(argument.substr(long_name.size() + 1));
   }
-  return argument.substr(0, argument.find('='));
+  const std::size_t short_size = option.short_name ? std::strlen(option.short_name) : 0;
+  if (option.attached_value && argument.starts_with(option.short_name) &&
+      argument.size() > short_size) {
+    return std::string(argument.substr(short_size));
+  }
+  return std::nullopt;
 }
 
-// What --detect does not do: convert, write, or choose how.
-constexpr const char* kConversionOptions[] = {
-    "--oem-to-ansi", "--ansi-to-oem", "--from",       "--to",      "--strict",
-    "--line-ends",   "--force",       "--keep-going", "--dry-run", "--in-place",
-    "--keep-date",   "--output-dir",  "--jobs"};
+bool IsNamed(const char* name, std::string_view argument) { return name && argument == name; }
 
-// Reads the arguments in order into a CommandLine; the first error ends it.
+std::optional<NamedOption> OptionNamed(std::string_view argument) {
+  for (const OptionSpec& option : OptionTable()) {
+    if (IsNamed(option.long_name, argument) || IsNamed(option.short_name, argument) ||
+        IsNamed(option.alias, argument)) {
+      return NamedOption{&option, std::nullopt};
+    }
+    if (std::optional<std::string> value = ValueIn(option, argument)) {
+      return NamedOption{&option, std::move(value)};
+    }
+  }
+  return std::nullopt;
+}
+
+// Which of a kChoice option's choices the value is, if any.
+std::optional<std::size_t> ChoiceOf(const OptionSpec& option, const std::string& value) {
+  for (std::size_t choice = 0; choice < option.choices.size(); ++choice) {
+    if (value == option.choices[choice]) return choice;
+  }
+  return std::nullopt;
+}
+
+// "--line-ends takes crlf, lf, cr or keep".
+std::string ChoiceError(const OptionSpec& option) {
+  std::string error = std::string(option.long_name) + " takes ";
+  for (std::size_t choice = 0; choice < option.choices.size(); ++choice) {
+    if (choice > 0) error += choice + 1 == option.choices.size() ? " or " : ", ";
+    error += option.choices[choice];
+  }
+  return error;
+}
+
+// Reads the arguments in order, each option by the table, into what the
+// options say, then checks them against each other and makes the plan; the
+// first error ends it.
 class Reader {
  public:
   explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-  CommandLine Read();
+  RunPlan Read();
 
  private:
-  bool ReadPageOption(const std::string& argument, std::size_t& index);
-  bool SetPage(std::optional<unsigned>& page, bool& byte_order_open, const std::string& option,
-               const std::string& value);
-  bool ReadLineEnds(const std::string& argument, std::size_t& index);
-  bool ReadJobs(const std::string& argument, std::size_t& index);
-  bool SetDirection(const std::string& argument);
+  std::string ReadOption(const std::string& argument, std::size_t& index);
+  std::string ReadValue(const NamedOption& named, OptionUse& use, std::size_t& index);
   bool PlaceSourceAndTarget();
   std::string OptionNotForDetection() const;
-  CommandLine Finish();
+  RunPlan Finish();
 
   const std::vector<std::string>& arguments_;
-  CommandLine command_;
-  std::optional<Direction> direction_;
-  std::optional<CommandAction> printing_;
-  bool detect_ = false;
-  // Every option given, by its long name and as given, so that one that
-  // cannot apply to the action chosen is refused rather than ignored.
-  std::vector<std::pair<std::string, std::string>> given_;
-  // --from and --to: the source's and the target's page, whichever side
-  // the direction makes each.
-  std::optional<unsigned> from_;
-  std::optional<unsigned> to_;
-  bool from_byte_order_open_ = false;
-  bool to_byte_order_open_ = false;
+  GivenOptions options_;
+  std::vector<std::string> files_;
+  // Every option given, and its name as given, so that one that cannot
+  // apply to the action chosen is refused rather than ignored.
+  std::vector<std::pair<const OptionSpec*, std::string>> used_;
   std::string error_;
 };
 
-CommandLine Reader::Read() {
+RunPlan Reader::Read() {
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments_.size(); ++i) {
     const std::string& argument = arguments_[i];
-    if (options_ended || argument.empty() || argument[0] != '-' || argument == "-") {
+    if (options_ended || argument.empty() || argument[0] != '-' || argument == kStandardStreams) {
       if (argument.empty()) return UsageError("an empty FILE names no file");
-      command_.files.push_back(argument);
-      continue;
-    }
-    given_.emplace_back(LongName(argument), argument.substr(0, argument.find('=')));
-    if (argument == "--") {
+      files_.push_back(argument);
+    } else if (argument == kEndOfOptions) {
       options_ended = true;
-    } else if (auto action = ImmediateAction(argument)) {
-      command_.action = *action;
-      return command_;
-    } else if (auto printing = PrintingAction(argument)) {
-      printing_ = printing;
-    } else if (argument == "--strict") {
-      command_.strict = true;
-    } else if (argument == "--detect") {
-      detect_ = true;
-    } else if (argument == "-r" || argument == "--recursive") {
-      command_.recursive = true;
-    } else if (argument == "--force") {
-      command_.force = true;
-    } else if (argument == "--keep-going") {
-      command_.keep_going = true;
-    } else if (argument == "--dry-run") {
-      command_.dry_run = true;
-    } else if (argument == "--in-place") {
-      command_.in_place = true;
-    } else if (argument == "--keep-date") {
-      command_.keep_date = true;
-    } else if (argument == "--follow-symlinks") {
-      command_.follow_symlinks = true;
-    } else if (argument.starts_with("--output-dir=")) {
-      command_.output_folder = argument.substr(std::string_view("--output-dir=").size());
-      if (command_.output_folder.empty()) return UsageError("--output-dir needs a folder");
-    } else if (argument == "--output-dir") {
-      if (i + 1 == arguments_.size() || arguments_[i + 1].empty()) {
-        return UsageError("--output-dir needs a folder");
-      }
-      command_.output_folder = arguments_[++i];
-    } else if (!SetDirection(argument) && !ReadPageOption(argument, i) &&
-               !ReadLineEnds(argument, i) && !ReadJobs(argument, i)) {
-      return UsageError(error_.empty() ? "unknown option " + argument : error_);
+    } else if (std::string error = ReadOption(argument, i); !error.empty()) {
+      return UsageError(error);
+    } else if (options_.immediate) {
+      RunPlan plan;
+      plan.action = *options_.immediate;
+      return plan;
     }
   }
   return Finish();
 }
 
-// A direction given twice in different ways is refused rather than guessed.
-bool Reader::SetDirection(const std::string& argument) {
-  if (argument != "--oem-to-ansi" && argument != "--ansi-to-oem") return false;
-  Direction chosen = argument == "--oem-to-ansi" ? Direction::kOemToAnsi : Direction::kAnsiToOem;
-  if (direction_ && *direction_ != chosen) {
-    error_ = "choose one direction";
-    return false;
-  }
-  direction_ = chosen;
-  return true;
+// The option's name as given is what its errors name: "-f", "--from" for
+// "--from=cp866", "-j8".
+std::string Reader::ReadOption(const std::string& argument, std::size_t& index) {
+  const std::optional<NamedOption> named = OptionNamed(argument);
+  if (!named) return "unknown option " + argument;
+  OptionUse use;
+  use.name = std::string_view(argument).substr(0, argument.find('='));
+  if (std::string error = ReadValue(*named, use, index); !error.empty()) return error;
+  used_.emplace_back(named->option, use.name);
+  return named->option->apply(options_, use);
 }
 
-// "--oem-code-page N" or "--oem-code-page=N", and the same for the others.
-bool Reader::ReadPageOption(const std::string& argument, std::size_t& index) {
-  const struct {
-    const char* option;
-    std::optional<unsigned>* page;
-    bool* byte_order_open;
-  } kOptions[] = {{"--oem-code-page", &command_.oem_code_page, &command_.oem_byte_order_open},
-                  {"--ansi-code-page", &command_.ansi_code_page, &command_.ansi_byte_order_open},
-                  {"--from", &from_, &from_byte_order_open_},
-                  {"-f", &from_, &from_byte_order_open_},
-                  {"--to", &to_, &to_byte_order_open_},
-                  {"-t", &to_, &to_byte_order_open_}};
-  for (const auto& [option, page, byte_order_open] : kOptions) {
-    const std::string name = option;
-    if (name.starts_with("--") && argument.starts_with(name + "=")) {
-      return SetPage(*page, *byte_order_open, name, argument.substr(name.size() + 1));
-    }
-    if (argument != name) continue;
-    if (index + 1 == arguments_.size()) {
-      error_ = name + " needs a code page";
-      return false;
-    }
-    return SetPage(*page, *byte_order_open, name, arguments_[++index]);
+// The value given with the name, else the next argument, whatever it is.
+std::string Reader::ReadValue(const NamedOption& named, OptionUse& use, std::size_t& index) {
+  const OptionSpec& option = *named.option;
+  if (option.value == ValueKind::kNone) return {};
+  if (named.value) {
+    use.value = *named.value;
+  } else if (index + 1 < arguments_.size()) {
+    use.value = arguments_[++index];
+  } else if (option.missing_value) {
+    return std::string(use.name) + option.missing_value;
   }
-  return false;
-}
-
-// The same page twice is harmless; two different ones are refused. The last
-// name given says whether the byte order is open.
-bool Reader::SetPage(std::optional<unsigned>& page, bool& byte_order_open,
-                     const std::string& option, const std::string& value) {
-  std::optional<unsigned> number = PageNamed(value);
-  if (!number) {
-    error_ = option + ": code page " + value +
-             " is not one this program can use; --list-code-pages shows those it can";
-    return false;
-  }
-  if (page && *page != *number) {
-    error_ = option + " given twice";
-    return false;
-  }
-  page = number;
-  byte_order_open = platform::LeavesByteOrderOpen(value);
-  return true;
-}
-
-// "--line-ends lf" or "--line-ends=lf".
-bool Reader::ReadLineEnds(const std::string& argument, std::size_t& index) {
-  const std::string option = "--line-ends";
-  std::string value;
-  if (argument.starts_with(option + "=")) {
-    value = argument.substr(option.size() + 1);
-  } else if (argument == option && index + 1 < arguments_.size()) {
-    value = arguments_[++index];
-  } else if (argument != option) {
-    return false;
-  }
-  const std::pair<const char*, LineEnds> kChoices[] = {{"crlf", LineEnds::kCrLf},
-                                                       {"lf", LineEnds::kLf},
-                                                       {"cr", LineEnds::kCr},
-                                                       {"keep", LineEnds::kKeep}};
-  for (const auto& [name, ends] : kChoices) {
-    if (value == name) {
-      command_.line_ends = ends;
-      return true;
-    }
-  }
-  error_ = "--line-ends takes crlf, lf, cr or keep";
-  return false;
-}
-
-// "-j N", "-jN", "--jobs N" or "--jobs=N". Each file under way holds a few
-// descriptors open, so that the number stays well inside their usual limit.
-bool Reader::ReadJobs(const std::string& argument, std::size_t& index) {
-  std::string value;
-  if (argument.starts_with("--jobs=")) {
-    value = argument.substr(std::string_view("--jobs=").size());
-  } else if ((argument == "-j" || argument == "--jobs") && index + 1 < arguments_.size()) {
-    value = arguments_[++index];
-  } else if (argument.starts_with("-j") && argument.size() > 2) {
-    value = argument.substr(2);
-  } else if (argument != "-j" && argument != "--jobs") {
-    return false;
-  }
-  const bool digits = !value.empty() && value.size() <= 2 &&
-                      value.find_first_not_of("0123456789") == std::string::npos;
-  const int jobs = digits ? std::stoi(value) : 0;
-  if (jobs < 1 || jobs > kMostJobs) {
-    error_ = "--jobs takes a number from 1 to " + std::to_string(kMostJobs);
-    return false;
-  }
-  command_.jobs = jobs;
-  return true;
+  if (option.value != ValueKind::kChoice) return {};
+  const std::optional<std::size_t> choice = ChoiceOf(option, use.value);
+  if (!choice) return ChoiceError(option);
+  use.choice = *choice;
+  return {};
 }
 
 // With OEM -> ANSI the source is the OEM side; a page named both ways for
 // one side must be the same. Only the source's page can be detected.
 bool Reader::PlaceSourceAndTarget() {
-  auto& source = SourceSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
-  auto& target = TargetSide(command_.direction, command_.oem_code_page, command_.ansi_code_page);
-  bool& source_open =
-      SourceSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
-  bool& target_open =
-      TargetSide(command_.direction, command_.oem_byte_order_open, command_.ansi_byte_order_open);
+  const Direction direction = options_.direction.value_or(Direction::kOemToAnsi);
+  GivenPage& source = SourceSide(direction, options_.oem_code_page, options_.ansi_code_page);
+  GivenPage& target = TargetSide(direction, options_.oem_code_page, options_.ansi_code_page);
   const struct {
-    std::optional<unsigned>* named;
-    bool named_open;
-    std::optional<unsigned>* side;
-    bool* side_open;
-  } kSides[] = {{&from_, from_byte_order_open_, &source, &source_open},
-                {&to_, to_byte_order_open_, &target, &target_open}};
-  for (const auto& [named, named_open, side, side_open] : kSides) {
-    if (!*named) continue;
-    if (*side && **side != **named) {
+    const GivenPage* named;
+    GivenPage* side;
+  } kSides[] = {{&options_.from, &source}, {&options_.to, &target}};
+  for (const auto& [named, side] : kSides) {
+    if (!named->page) continue;
+    if (side->page && *side->page != *named->page) {
       error_ = "the same side's code page is given twice";
       return false;
     }
     *side = *named;
-    *side_open = named_open;
   }
-  if (target == kAutoCodePage) {
+  if (target.page == kAutoCodePage) {
     error_ = "auto detects the source's page: give it with --from";
     return false;
   }
@@ -316,42 +180,36 @@ bool Reader::PlaceSourceAndTarget() {
 
 // The first option given that only a conversion takes.
 std::string Reader::OptionNotForDetection() const {
-  for (const auto& [option, as_given] : given_) {
-    if (std::find(std::begin(kConversionOptions), std::end(kConversionOptions), option) !=
-        std::end(kConversionOptions)) {
-      return as_given;
-    }
+  for (const auto& [option, as_given] : used_) {
+    if (option->conversion_only) return as_given;
   }
   return {};
 }
 
-CommandLine Reader::Finish() {
-  command_.direction = direction_.value_or(Direction::kOemToAnsi);
-  if (command_.in_place && !command_.output_folder.empty()) {
+RunPlan Reader::Finish() {
+  if (options_.in_place && !options_.plan.output_folder.empty()) {
     return UsageError("--in-place and --output-dir exclude each other");
   }
   if (!PlaceSourceAndTarget()) return UsageError(error_);
-  if (printing_) {
-    command_.action = *printing_;
-    return command_;
-  }
-  if (command_.files.empty()) return UsageError("no FILE given");
+  if (options_.printing) return PlanFrom(options_, *options_.printing, std::move(files_));
+  if (files_.empty()) return UsageError("no FILE given");
   // The one standard input cannot be read twice.
-  if (std::count(command_.files.begin(), command_.files.end(), kStandardStreams) > 1) {
+  if (std::count(files_.begin(), files_.end(), kStandardStreams) > 1) {
     return UsageError("- given more than once");
   }
-  if (detect_) {
+  CommandAction action = CommandAction::kConvert;
+  if (options_.detect) {
     if (std::string option = OptionNotForDetection(); !option.empty()) {
       return UsageError(option + " does not apply to --detect, which only reads");
     }
-    command_.action = CommandAction::kDetect;
+    action = CommandAction::kDetect;
   }
-  if (command_.jobs == 0) command_.jobs = DefaultJobs();
-  return command_;
+  if (options_.plan.jobs == 0) options_.plan.jobs = DefaultJobs();
+  return PlanFrom(options_, action, std::move(files_));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+RunPlan ParseCommandLine(const std::vector<std::string>& arguments) {
   return Reader(arguments).Read();
 }

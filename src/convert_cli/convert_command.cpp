@@ -1,64 +1,40 @@
 #include "convert_cli/convert_command.h"
 
-#include <iomanip>
-#include <sstream>
-
-#include "conversion/error_text.h"
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_run.h"
 #include "convert_cli/detection_run.h"
-#include "convert_cli/error_meaning.h"
-#include "convert_cli/printer.h"
+#include "convert_cli/file_failure.h"
+#include "convert_cli/text_report.h"
+#include "convert_cli/usage_text.h"
 #include "platform/code_page.h"
 #include "platform/code_page_recoder.h"
 #include "platform/file.h"
 
 namespace {
 
-// The system's pair with the command line's choices in place.
-platform::CodePagePair PagesInEffect(const CommandLine& command) {
-  platform::CodePagePair pages = platform::SystemCodePages();
-  return {command.oem_code_page.value_or(pages.oem), command.ansi_code_page.value_or(pages.ansi)};
-}
-
-// Each page with the name Windows gives it and the names --from takes.
-void ListCodePages(Printer& printer) {
-  for (const platform::RecodableCodePage& page : platform::RecodableCodePages()) {
-    std::ostringstream line;
-    line << std::left << std::setw(7) << page.number << std::setw(30) << page.name << page.aliases;
-    printer.Line(line.str());
-  }
-}
-
-std::string PageText(unsigned page) {
-  return page == kAutoCodePage ? "auto" : std::to_string(page);
-}
-
-int RunCommand(const CommandLine& command, Printer& printer) {
-  switch (command.action) {
+int RunCommand(const RunPlan& plan, Report& report) {
+  switch (plan.action) {
     case CommandAction::kHelp:
-      printer.Text(kUsageText);
+      report.Help(UsageText());
       return kExitSuccess;
     case CommandAction::kVersion:
-      printer.Line(std::string(kProgramName) + " " TRELVANE_VERSION_TEXT);
+      report.Version(TRELVANE_VERSION_TEXT);
       return kExitSuccess;
-    case CommandAction::kCodePages: {
-      platform::CodePagePair pages = PagesInEffect(command);
-      printer.Line("OEM " + PageText(pages.oem) + ", ANSI " + PageText(pages.ansi));
+    case CommandAction::kCodePages:
+      report.CodePages(plan.PagesInEffect());
       return kExitSuccess;
-    }
     case CommandAction::kListCodePages:
-      ListCodePages(printer);
+      report.CodePageList(platform::RecodableCodePages());
       return kExitSuccess;
     case CommandAction::kUsageError:
-      printer.UsageError(command.error);
+      report.UsageError(plan.error);
       return kExitUsageError;
     case CommandAction::kDetect:
-      return DetectFiles(command, printer);
+      return DetectFiles(plan, report);
     case CommandAction::kConvert:
       break;
   }
-  return RunConversion(command, printer);
+  return RunConversion(plan, report);
 }
 
 }  // namespace
@@ -69,12 +45,16 @@ int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& o
   return RunConvertCommand(arguments, printer);
 }
 
+// The report is chosen here, where the command line is known.
 int RunConvertCommand(const std::vector<std::string>& arguments, Printer& printer) {
-  return RunCommand(ParseCommandLine(arguments), printer);
+  TextReport report(printer);
+  return RunCommand(ParseCommandLine(arguments), report);
 }
 
+// Told after the run's report is done with: whatever that report, the lost
+// output is a failure on standard error.
 int ExitCodeAfterOutput(platform::OsError closing, int exit_code, Printer& printer) {
   if (closing == platform::kSuccess) return exit_code;
-  printer.FileMessage("standard output", ErrorBoxText(MessageWithMeaning(closing)));
+  TextReport(printer).Failed(IoFailure("standard output", closing));
   return exit_code == kExitSuccess ? kExitConversionFailed : exit_code;
 }

@@ -9,8 +9,8 @@
 
 // Runs trelvane-convert with the arguments after the program name; answers go
 // to `out`, status texts and errors to `err`, with the progress of long files
-// when `err_is_terminal`, every line through one Printer. Returns the exit
-// code.
+// when `err_is_terminal`: every line is an event of one Report (report.h),
+// said through one Printer. Returns the exit code.
 int RunConvertCommand(const std::vector<std::string>& arguments, std::ostream& out,
                       std::ostream& err, bool err_is_terminal = false);
 int RunConvertCommand(const std::vector<std::string>& arguments, Printer& printer);

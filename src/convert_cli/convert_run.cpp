@@ -23,8 +23,8 @@
 
 namespace {
 
-int UsageError(const std::string& error, Printer& printer) {
-  printer.UsageError(error);
+int UsageError(const std::string& error, Report& report) {
+  report.UsageError(error);
   return kExitUsageError;
 }
 
@@ -43,31 +43,23 @@ std::string UnrecodablePageError(const FileOptions& options) {
   return {};
 }
 
-WalkRules RulesFor(const CommandLine& command, const OutputTree& output) {
-  WalkRules rules;
-  rules.recursive = command.recursive;
-  // In place, no file is a result of another; named as their sources,
-  // results in an output folder are no results by name either.
-  if (!command.in_place && command.output_folder.empty()) {
-    rules.result_prefix = ResultPrefix(command.direction);
-  }
-  rules.follow_symlinks = command.follow_symlinks;
-  rules.named_as_found = true;
-  if (!command.output_folder.empty()) rules.output_folder = output.Identity();
+WalkRules RulesFor(const RunPlan& plan, const OutputTree& output) {
+  WalkRules rules = plan.walk;
+  if (!plan.output_folder.empty()) rules.output_folder = output.Identity();
   return rules;
 }
 
 // The files of a run are known ahead only where no folder is walked; a link
-// not followed, or what is no file, is passed over, and none of them.
-std::optional<int> KnownFileCount(const CommandLine& command) {
-  if (command.recursive) return std::nullopt;
+// not followed, or what is no file, is passed over, and none of them. What
+// is not there is counted: its conversion says so.
+std::optional<int> KnownFileCount(const std::vector<NamedArgument>& arguments,
+                                  const RunPlan& plan) {
+  if (plan.walk.recursive) return std::nullopt;
   int count = 0;
-  for (const std::string& file : command.files) {
-    platform::EntryKind kind = platform::EntryKind::kFile;
-    if (file == kStandardStreams ||
-        platform::KindOfPath(file.c_str(), &kind) != platform::kSuccess ||
-        kind == platform::EntryKind::kFile ||
-        (kind == platform::EntryKind::kLink && command.follow_symlinks)) {
+  for (const NamedArgument& argument : arguments) {
+    const platform::EntryKind kind = argument.kind.value_or(platform::EntryKind::kFile);
+    if (kind == platform::EntryKind::kFile ||
+        (kind == platform::EntryKind::kLink && plan.walk.follow_symlinks)) {
       ++count;
     }
   }
@@ -108,20 +100,19 @@ struct Step {
 // input waits for the files before it and goes alone.
 class Run : public WalkVisitor {
  public:
-  Run(const CommandLine& command, const FileOptions& options, OutputTree& output, RunReport& report,
-      std::size_t descriptors_left)
-      : command_(command),
-        options_(options),
+  Run(const RunPlan& plan, OutputTree& output, RunReport& report, std::size_t descriptors_left)
+      : plan_(plan),
+        options_(plan.file),
         output_(output),
         report_(report),
-        in_flight_(command.jobs, descriptors_left),
-        reached_(command.files.size(), command.follow_symlinks) {
-    if (command.jobs > 1 && (command.recursive || command.files.size() > 1)) {
+        in_flight_(plan.jobs, descriptors_left),
+        reached_(plan.files.size(), plan.walk.follow_symlinks) {
+    if (plan.jobs > 1 && (plan.walk.recursive || plan.files.size() > 1)) {
       pool_.emplace(
-          static_cast<int>(std::min(static_cast<std::size_t>(command.jobs), in_flight_.Most())));
+          static_cast<int>(std::min(static_cast<std::size_t>(plan.jobs), in_flight_.Most())));
     }
   }
-  ~Run() override { Drop(); }
+  ~Run() override { Cancel(); }
 
   bool File(const SourceFile& file) override;
   void Skip(const std::string& path, const SkipReason& reason) override;
@@ -129,28 +120,32 @@ class Run : public WalkVisitor {
   // A failure found before the file is begun, told in its turn.
   bool Fail(const std::string& path, std::exception_ptr failure);
   bool MakeRoom() override;
-  void BeforeFolderArgument() override { Finish(); }
-  // Tells and puts in place what is still under way.
-  void Finish();
+  void BeforeFolderArgument() override { ReportAll(); }
+  // Reports what is still under way, each result committed in its turn.
+  void ReportAll();
 
  private:
-  bool ConvertNow(const SourceFile& file);
+  // A file is converted here and now, or handed over to the threads, to be
+  // reported in the walk's order: a step is reported once it and every step
+  // before it are, a file's result committed (put in place) just before its
+  // report. A failure that ends the run cancels what comes after it.
+  bool ConvertAndReport(const SourceFile& file);
   bool HandOver(const SourceFile& file);
-  void TellInTurn();
-  void TellFirst();
   void HandOverWaiting();
   std::deque<Step>::iterator FirstWaiting();
-  void TellFile(std::unique_ptr<FileJob>& job);
+  void ReportFinished();
+  void ReportFirst();
+  void ReportStep(const Step& step);
+  void CommitAndReport(std::unique_ptr<FileJob>& job);
   void ClaimOutput(const SourceFile& file);
-  std::exception_ptr Complete(FileJob& job);
-  void TellOutcome(const FileJob& job, const std::exception_ptr& failure);
+  std::exception_ptr Commit(FileJob& job);
+  void ReportOutcome(const FileJob& job, const std::exception_ptr& failure);
   void Retry(std::unique_ptr<FileJob>& job);
   std::unique_ptr<FileJob> Renewed(const FileJob& job) const;
-  void Tell(const Step& step);
-  bool GoesOn() const { return command_.keep_going || !report_.AnyFailed(); }
-  void Drop();
+  bool GoesOn() const { return plan_.keep_going || !report_.AnyFailed(); }
+  void Cancel();
 
-  const CommandLine& command_;
+  const RunPlan& plan_;
   const FileOptions& options_;
   OutputTree& output_;
   RunReport& report_;
@@ -185,8 +180,8 @@ bool Run::File(const SourceFile& file) {
 
 bool Run::HandOver(const SourceFile& file) {
   if (!pool_ || file.standard_streams) {
-    Finish();
-    return !ended_ && ConvertNow(file);
+    ReportAll();
+    return !ended_ && ConvertAndReport(file);
   }
   steps_.push_back({.job = std::make_unique<FileJob>(file, options_, &output_, ++files_handed_)});
   ++files_under_way_;
@@ -194,8 +189,8 @@ bool Run::HandOver(const SourceFile& file) {
   HandOverWaiting();
   // Each file waiting, done, for its turn holds its descriptors and its
   // result on disk.
-  while (files_under_way_ >= in_flight_.Most()) TellFirst();
-  TellInTurn();
+  while (files_under_way_ >= in_flight_.Most()) ReportFirst();
+  ReportFinished();
   return !ended_;
 }
 
@@ -222,8 +217,8 @@ std::deque<Step>::iterator Run::FirstWaiting() {
   return step;
 }
 
-bool Run::ConvertNow(const SourceFile& file) {
-  if (report_.AnyFailed() && !command_.keep_going) {
+bool Run::ConvertAndReport(const SourceFile& file) {
+  if (report_.AnyFailed() && !plan_.keep_going) {
     report_.NotStarted();
     return true;
   }
@@ -242,7 +237,7 @@ bool Run::ConvertNow(const SourceFile& file) {
     report_.Failed(file.path, std::current_exception());
   }
   ClaimOutput(file);
-  return GoesOn() || !command_.recursive;
+  return GoesOn() || !plan_.walk.recursive;
 }
 
 void Run::Skip(const std::string& path, const SkipReason& reason) {
@@ -252,7 +247,7 @@ void Run::Skip(const std::string& path, const SkipReason& reason) {
 
 bool Run::Failure(const std::string& path, platform::OsError error) {
   Fail(path, std::make_exception_ptr(EInOutError(error, path)));
-  return command_.keep_going;
+  return plan_.keep_going;
 }
 
 // As a file that failed: the run ends there, or with named files, those
@@ -262,36 +257,36 @@ bool Run::Fail(const std::string& path, std::exception_ptr failure) {
     steps_.push_back({.path = path, .failure = failure, .after = files_handed_});
     return true;
   }
-  if (report_.AnyFailed() && !command_.keep_going) {
+  if (report_.AnyFailed() && !plan_.keep_going) {
     report_.NotStarted();
     return true;
   }
   report_.Failed(path, failure);
-  return GoesOn() || !command_.recursive;
+  return GoesOn() || !plan_.walk.recursive;
 }
 
 bool Run::MakeRoom() {
   if (files_under_way_ == 0) return false;
-  Finish();
+  ReportAll();
   return true;
 }
 
-void Run::Finish() {
-  while (!steps_.empty()) TellFirst();
+void Run::ReportAll() {
+  while (!steps_.empty()) ReportFirst();
 }
 
 // What has come to an end at the front, without waiting for the rest.
-void Run::TellInTurn() {
+void Run::ReportFinished() {
   while (!steps_.empty() &&
          (!steps_.front().job || (steps_.front().handed && pool_->Finished(*steps_.front().job)))) {
-    TellFirst();
+    ReportFirst();
   }
 }
 
-void Run::TellFirst() {
+void Run::ReportFirst() {
   Step step = std::move(steps_.front());
   steps_.pop_front();
-  if (!step.job) return Tell(step);
+  if (!step.job) return ReportStep(step);
   --files_under_way_;
   if (step.handed) {
     --with_threads_;
@@ -300,33 +295,33 @@ void Run::TellFirst() {
     --not_handed_;
     if (GoesOn()) step.job->Prepare();
   }
-  TellFile(step.job);
+  CommitAndReport(step.job);
   HandOverWaiting();
 }
 
-void Run::Tell(const Step& step) {
+void Run::ReportStep(const Step& step) {
   if (step.skip) return report_.Skipped(step.path, *step.skip);
-  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+  if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   report_.Failed(step.path, step.failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(step.after);
-  if (command_.recursive) Drop();
+  if (plan_.walk.recursive) Cancel();
 }
 
-// As ConvertNow tells it, the conversion having been done meanwhile. A file
+// As ConvertAndReport reports it, the conversion having been done meanwhile. A file
 // that failed for want of descriptors or disk space, which the files under
 // way may hold, is converted again with fewer of them. Once a file fails,
 // the run ends there (with --recursive; named files after it are not
 // started), and the files after it that no thread has begun are not.
-void Run::TellFile(std::unique_ptr<FileJob>& job) {
-  if (report_.AnyFailed() && !command_.keep_going) return report_.NotStarted();
+void Run::CommitAndReport(std::unique_ptr<FileJob>& job) {
+  if (report_.AnyFailed() && !plan_.keep_going) return report_.NotStarted();
   ClaimOutput(job->File());
-  const std::exception_ptr failure = Complete(*job);
+  const std::exception_ptr failure = Commit(*job);
   if (failure && RanShort(failure) && in_flight_.Halve()) return Retry(job);
-  TellOutcome(*job, failure);
+  ReportOutcome(*job, failure);
   if (GoesOn()) return;
   pool_->PassOverAfter(job->Number());
-  if (command_.recursive) Drop();
+  if (plan_.walk.recursive) Cancel();
 }
 
 // The file has had its turn: the output folders it needed stay, whatever
@@ -336,7 +331,7 @@ void Run::ClaimOutput(const SourceFile& file) {
 }
 
 // Its failure, or where it is to be converted, its result put in place.
-std::exception_ptr Run::Complete(FileJob& job) {
+std::exception_ptr Run::Commit(FileJob& job) {
   if (job.Failure() || job.Outcome().skipped || options_.dry_run) return job.Failure();
   try {
     reached_.Result(job.Conversion().Commit());
@@ -346,7 +341,7 @@ std::exception_ptr Run::Complete(FileJob& job) {
   return nullptr;
 }
 
-void Run::TellOutcome(const FileJob& job, const std::exception_ptr& failure) {
+void Run::ReportOutcome(const FileJob& job, const std::exception_ptr& failure) {
   const SourceFile& file = job.File();
   report_.StartFile(file.path, file.named);
   job.Report().TellTo(report_);
@@ -375,7 +370,7 @@ void Run::Retry(std::unique_ptr<FileJob>& job) {
   }
   job = Renewed(*job);
   job->Prepare();
-  TellFile(job);
+  CommitAndReport(job);
 }
 
 // A job made afresh; made before the old one goes, which frees what it held.
@@ -385,7 +380,7 @@ std::unique_ptr<FileJob> Run::Renewed(const FileJob& job) const {
 
 // The run ends: what the walk met after is never told, and the results of
 // the files after are given up, each once its thread is done with it.
-void Run::Drop() {
+void Run::Cancel() {
   ended_ = true;
   if (pool_) pool_->PassOverAfter(0);
   for (const Step& step : steps_) {
@@ -396,40 +391,40 @@ void Run::Drop() {
 }
 
 // Every file's result given up is gone once the run is.
-void ConvertAll(const CommandLine& command, const FileOptions& options, OutputTree& output,
-                RunReport& report, const DescriptorShares& shares) {
-  WalkRules rules = RulesFor(command, output);
+void ConvertAll(const std::vector<NamedArgument>& arguments, const RunPlan& plan,
+                OutputTree& output, RunReport& report, const DescriptorShares& shares) {
+  WalkRules rules = RulesFor(plan, output);
   rules.folders_kept_open = shares.walk;
-  Run run(command, options, output, report, shares.files);
-  WalkArguments(command.files, rules, run);
-  run.Finish();
+  Run run(plan, output, report, shares.files);
+  WalkArguments(arguments, rules, run);
+  run.ReportAll();
 }
 
 }  // namespace
 
-int RunConversion(const CommandLine& command, Printer& printer) {
-  const FileOptions options = FileOptionsFrom(command);
-  if (std::string error = UnrecodablePageError(options); !error.empty()) {
-    return UsageError(error, printer);
+int RunConversion(const RunPlan& plan, Report& report_to) {
+  if (std::string error = UnrecodablePageError(plan.file); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  if (std::string error = ArgumentError(command.files, command.recursive); !error.empty()) {
-    return UsageError(error, printer);
+  const std::vector<NamedArgument> arguments = NamedArguments(plan.files);
+  if (std::string error = ArgumentError(arguments, plan.walk.recursive); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  if (std::string error = OutputFolderPlaceError(command); !error.empty()) {
-    return UsageError(error, printer);
+  if (std::string error = OutputFolderPlaceError(plan); !error.empty()) {
+    return UsageError(error, report_to);
   }
-  RunReport report(printer, KnownFileCount(command), command.dry_run);
+  RunReport report(report_to, KnownFileCount(arguments, plan), plan.file.dry_run);
   const DescriptorShares shares = ShareDescriptors();
   OutputTree output;
   try {
-    if (!command.output_folder.empty()) {
-      output.Open(command.output_folder, command.dry_run, shares.output_tree);
+    if (!plan.output_folder.empty()) {
+      output.Open(plan.output_folder, plan.file.dry_run, shares.output_tree);
     }
   } catch (const std::exception&) {
-    report.Failed(command.output_folder, std::current_exception());
+    report.Failed(plan.output_folder, std::current_exception());
     return report.ExitCode();
   }
-  ConvertAll(command, options, output, report, shares);
+  ConvertAll(arguments, plan, output, report, shares);
   output.RemoveUnclaimed();
   report.Finish();
   return report.ExitCode();

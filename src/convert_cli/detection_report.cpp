@@ -2,19 +2,14 @@
 
 #include <cstdio>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 
 namespace {
 
+// The name the page's row gives it.
 std::string PageName(unsigned page) {
-  if (page == kUtf16LeCodePage) return "Unicode (UTF-16 LE)";
-  if (page == kUtf16BeCodePage) return "Unicode (UTF-16 BE)";
-  if (page == kUtf32LeCodePage) return "Unicode (UTF-32 LE)";
-  if (page == kUtf32BeCodePage) return "Unicode (UTF-32 BE)";
-  for (const platform::RecodableCodePage& known : platform::RecodableCodePages()) {
-    if (known.number == page) return known.name;
-  }
-  return "code page " + std::to_string(page);
+  const platform::RecodableCodePage* row = platform::RecodableCodePageRow(page);
+  return row != nullptr ? row->name : "code page " + std::to_string(page);
 }
 
 std::string Page(unsigned page) { return std::to_string(page) + " " + PageName(page); }

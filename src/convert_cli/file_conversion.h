@@ -5,25 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "convert_cli/conversion_errors.h"
 #include "convert_cli/file_options.h"
 #include "convert_cli/file_report.h"
 #include "convert_cli/output_tree.h"
 #include "convert_cli/skip_reason.h"
 #include "convert_cli/source_file.h"
-
-// Raised for a source this program cannot convert as asked, such as UTF-16
-// text read as a byte page.
-class UnsupportedTextError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Raised when another program changed or replaced the source while it was
-// converted: the result is dropped, the newer file stays.
-class SourceChangedError : public std::runtime_error {
- public:
-  SourceChangedError() : std::runtime_error("changed while being converted") {}
-};
 
 struct FileOutcome {
   // Passed over, and why; converted (or, in a dry run, looked at) when empty.

@@ -7,15 +7,13 @@
 #include "conversion/code_page_choice.h"
 #include "conversion/direction.h"
 #include "conversion/line_ends.h"
-#include "convert_cli/command_line.h"
 
 // Where a file's result goes: beside it under the direction's prefix, in its
 // place, or below an output folder under its own name.
 enum class ResultPlace { kBeside, kInPlace, kOutputFolder };
 
-// How each file of a run is converted: one plain value, made once from the
-// command line. A new conversion option goes here, in the parser and in
-// the conversion, and nowhere else.
+// How each file of a run is converted: one plain value, part of the run's
+// plan (run_plan.h), which the parser fills from the option table.
 struct FileOptions {
   Direction direction = Direction::kOemToAnsi;
   // Pages chosen in place of the system's pair, and strict mode; without
@@ -39,8 +37,6 @@ struct FileOptions {
   // than the window's 128-byte blocks, with the same bytes out.
   std::size_t buffer_size = 64 * 1024;
 };
-
-FileOptions FileOptionsFrom(const CommandLine& command);
 
 // The page the source is read in: the chosen one (kAutoCodePage when it is
 // detected), else the system's.

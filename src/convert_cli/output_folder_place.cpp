@@ -4,30 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "convert_cli/owned_handles.h"
 #include "platform/folder.h"
 #include "platform/path.h"
 
 namespace {
 
-// A folder open while it is looked at.
-class OpenedFolder {
- public:
-  explicit OpenedFolder(platform::FolderHandle folder) : folder_(folder) {}
-  ~OpenedFolder() {
-    if (folder_ != platform::kNoFolder) platform::CloseFolder(folder_);
-  }
-  OpenedFolder(const OpenedFolder&) = delete;
-  OpenedFolder& operator=(const OpenedFolder&) = delete;
-  platform::FolderHandle Get() const { return folder_; }
-
- private:
-  platform::FolderHandle folder_;
-};
-
 std::optional<platform::FileIdentity> IdentityOf(const std::string& path) {
-  platform::FolderHandle handle = platform::kNoFolder;
-  if (platform::OpenFolder(path.c_str(), &handle) != platform::kSuccess) return std::nullopt;
-  const OpenedFolder folder(handle);
+  OwnedFolder folder;
+  if (platform::OpenFolder(path.c_str(), folder.Put()) != platform::kSuccess) return std::nullopt;
   platform::FileStatus status;
   if (platform::StatusOfFolder(folder.Get(), &status) != platform::kSuccess) return std::nullopt;
   return status.identity;
@@ -61,27 +46,25 @@ bool HoldsAFile(platform::FolderHandle folder) {
   if (platform::ListFolder(folder, &entries) != platform::kSuccess) return true;
   for (const platform::FolderEntry& entry : entries) {
     if (entry.kind != platform::EntryKind::kFolder) return true;
-    platform::FolderHandle below = platform::kNoFolder;
-    if (platform::OpenFolderIn(folder, entry.name, &below) != platform::kSuccess) return true;
-    const OpenedFolder held(below);
-    if (HoldsAFile(held.Get())) return true;
+    OwnedFolder below;
+    if (platform::OpenFolderIn(folder, entry.name, below.Put()) != platform::kSuccess) return true;
+    if (HoldsAFile(below.Get())) return true;
   }
   return false;
 }
 
 bool HoldsAFile(const std::string& path) {
-  platform::FolderHandle handle = platform::kNoFolder;
-  if (platform::OpenFolder(path.c_str(), &handle) != platform::kSuccess) return true;
-  const OpenedFolder folder(handle);
+  OwnedFolder folder;
+  if (platform::OpenFolder(path.c_str(), folder.Put()) != platform::kSuccess) return true;
   return HoldsAFile(folder.Get());
 }
 
 }  // namespace
 
-std::string OutputFolderPlaceError(const CommandLine& command) {
-  const std::string& output = command.output_folder;
-  if (output.empty() || !command.recursive || !platform::IsFolder(output)) return {};
-  const std::optional<std::string> walked = WalkedFolderHolding(output, command.files);
+std::string OutputFolderPlaceError(const RunPlan& plan) {
+  const std::string& output = plan.output_folder;
+  if (output.empty() || !plan.walk.recursive || !platform::IsFolder(output)) return {};
+  const std::optional<std::string> walked = WalkedFolderHolding(output, plan.files);
   if (!walked || !HoldsAFile(output)) return {};
   return "--output-dir " + output + " lies in " + *walked +
          ", which is walked, and holds files that would be its sources; choose a folder outside "

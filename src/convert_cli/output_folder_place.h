@@ -9,4 +9,4 @@
 // the sources, on them even, so it may lie there only while it holds no
 // file (the walk passes it over, and nothing in it is a source). Empty when
 // nothing is wrong.
-std::string OutputFolderPlaceError(const CommandLine& command);
+std::string OutputFolderPlaceError(const RunPlan& plan);

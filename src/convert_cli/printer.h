@@ -8,7 +8,8 @@
 // it come from folders others may write to, and the values from command
 // lines others may have made, and neither may move the cursor or fake a line
 // of the program's own. The program's own text has no control character to
-// lose; the printer alone ends its lines.
+// lose; the printer alone ends its lines. What the lines say is the
+// report's (TextReport); the printer only writes them.
 class Printer {
  public:
   Printer(std::ostream& out, std::ostream& err, bool err_is_terminal)

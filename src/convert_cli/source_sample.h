@@ -7,11 +7,10 @@
 
 #include "platform/file.h"
 
-// How many of a file's first bytes are looked at before it is converted:
-// enough for detection to read any text, and a bound on the time and memory
-// the look takes. The conversion then goes on from the same open file.
-inline constexpr std::size_t kSampleSize = 1 << 20;
-
+// A file's first bytes are looked at before it is converted, as many as
+// detection reads (kDetectionSampleSize), and the conversion then goes on
+// from the same open file.
+//
 // Up to `limit` of the open `file`'s next bytes, fewer at its end, or once
 // `enough` says the bytes read so far are: a pipe then need not be read on
 // to the limit before its text goes through. Raises EInOutError naming

@@ -11,12 +11,31 @@
 
 namespace {
 
-platform::EntryKind KindOf(const std::string& path) {
+// What cannot be asked is handed over as a file: its conversion says why.
+std::optional<platform::EntryKind> AskedKindOf(const std::string& path) {
+  if (path == kStandardStreams) return platform::EntryKind::kFile;
   platform::EntryKind kind = platform::EntryKind::kOther;
-  if (platform::KindOfPath(path.c_str(), &kind) != platform::kSuccess) {
-    return platform::EntryKind::kFile;  // missing: its conversion says so
+  switch (platform::KindOfPath(path.c_str(), &kind)) {
+    case platform::kSuccess:
+      return kind;
+    case platform::kErrorFileNotFound:
+    case platform::kErrorPathNotFound:
+      return std::nullopt;
+    default:
+      return platform::EntryKind::kFile;
   }
-  return kind;
+}
+
+// What is not there is handed over as a file: its conversion says so.
+platform::EntryKind KindOf(const NamedArgument& argument) {
+  return argument.kind.value_or(platform::EntryKind::kFile);
+}
+
+// What was not there as the run began is asked again in its turn: the run's
+// own output folder may be it by now.
+platform::EntryKind KindInTurn(const NamedArgument& argument) {
+  if (argument.kind) return *argument.kind;
+  return KindOf({argument.path, AskedKindOf(argument.path)});
 }
 
 std::string NameOf(std::string_view path) {
@@ -61,9 +80,10 @@ struct Level {
 class Walker {
  public:
   Walker(const WalkRules& rules, WalkVisitor& visitor) : rules_(rules), visitor_(visitor) {}
-  bool Argument(const std::string& argument);
+  bool Argument(const NamedArgument& argument);
 
  private:
+  bool NamedFolder(const std::string& argument);
   bool Named(const std::string& path, platform::EntryKind kind);
   bool NamedIn(const HeldFolderPointer& folder, const std::string& name, const std::string& path);
   bool ByPath(const std::string& path);
@@ -95,20 +115,29 @@ class Walker {
   std::string below_;
 };
 
-bool Walker::Argument(const std::string& argument) {
+bool Walker::Argument(const NamedArgument& named) {
+  const std::string& argument = named.path;
   if (argument == kStandardStreams) {
     return visitor_.File(
         {.path = argument, .named = true, .standard_streams = true, .below = argument});
   }
-  const platform::EntryKind kind = KindOf(argument);
+  const platform::EntryKind kind = KindInTurn(named);
   if (kind != platform::EntryKind::kFolder) {
     return rules_.named_as_found ? Named(argument, kind) : ByPath(argument);
   }
   visitor_.BeforeFolderArgument();
+  return NamedFolder(argument);
+}
+
+// A folder named is opened by its path, but not through a link at its end:
+// swapped for one since its kind was asked, it is met as the link it now is.
+bool Walker::NamedFolder(const std::string& argument) {
   platform::FolderHandle folder = platform::kNoFolder;
-  if (platform::OsError error = platform::OpenFolder(argument.c_str(), &folder)) {
-    return visitor_.Failure(argument, error);
+  const platform::OsError error = platform::OpenNamedFolder(argument.c_str(), &folder);
+  if (error == platform::kErrorStoppedOnSymlink) {
+    return rules_.named_as_found ? Named(argument, platform::EntryKind::kLink) : ByPath(argument);
   }
+  if (error != platform::kSuccess) return visitor_.Failure(argument, error);
   path_ = argument;
   below_.clear();
   return Enter(folder) && Walk();
@@ -328,20 +357,33 @@ bool Walker::Leftover(platform::FolderHandle folder, const platform::FolderEntry
 
 }  // namespace
 
-std::string ArgumentError(const std::vector<std::string>& arguments, bool recursive) {
+std::vector<NamedArgument> NamedArguments(const std::vector<std::string>& arguments) {
+  std::vector<NamedArgument> named;
+  for (const std::string& argument : arguments) named.push_back({argument, AskedKindOf(argument)});
+  return named;
+}
+
+std::string ArgumentError(const std::vector<NamedArgument>& arguments, bool recursive) {
   if (recursive) return {};
-  for (const std::string& argument : arguments) {
-    if (argument != kStandardStreams && KindOf(argument) == platform::EntryKind::kFolder) {
-      return argument + " is a folder; convert the files in it with --recursive";
+  for (const NamedArgument& argument : arguments) {
+    if (KindOf(argument) == platform::EntryKind::kFolder) {
+      return argument.path + " is a folder; convert the files in it with --recursive";
     }
   }
   return {};
 }
 
-void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
+void WalkArguments(const std::vector<NamedArgument>& arguments, const WalkRules& rules,
                    WalkVisitor& visitor) {
   Walker walker(rules, visitor);
-  for (const std::string& argument : arguments) {
+  for (const NamedArgument& argument : arguments) {
     if (!walker.Argument(argument)) return;
   }
+}
+
+void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
+                   WalkVisitor& visitor) {
+  std::vector<NamedArgument> unasked;
+  for (const std::string& argument : arguments) unasked.push_back({argument, std::nullopt});
+  WalkArguments(unasked, rules, visitor);
 }

@@ -52,9 +52,22 @@ struct WalkRules {
   std::size_t folders_kept_open = 1024;
 };
 
+// A FILE argument, and what it was as the run began: asked once, before
+// anything opens it, for the usage errors, the count of files and the walk.
+struct NamedArgument {
+  std::string path;
+  // A file for standard input ("-"), and for what cannot be asked, whose
+  // conversion says why; none where nothing is there, which the walk asks
+  // again in its turn: by then it may be the run's own output folder, and
+  // else its conversion says it is not there.
+  std::optional<platform::EntryKind> kind;
+};
+
+std::vector<NamedArgument> NamedArguments(const std::vector<std::string>& arguments);
+
 // What is wrong with the arguments before anything is converted: a folder
 // named without `recursive`; empty when nothing.
-std::string ArgumentError(const std::vector<std::string>& arguments, bool recursive);
+std::string ArgumentError(const std::vector<NamedArgument>& arguments, bool recursive);
 
 // Hands `visitor` each argument that is no folder (through its folder, with
 // `named_as_found`), and with
@@ -68,5 +81,8 @@ std::string ArgumentError(const std::vector<std::string>& arguments, bool recurs
 // user's own are removed once quiet (see platform/leftover.h). A folder let
 // go that is no longer above the one below it (moved meanwhile) fails, and
 // the walk of its argument ends there.
+void WalkArguments(const std::vector<NamedArgument>& arguments, const WalkRules& rules,
+                   WalkVisitor& visitor);
+// The same for paths not asked yet, each asked in its turn.
 void WalkArguments(const std::vector<std::string>& arguments, const WalkRules& rules,
                    WalkVisitor& visitor);

@@ -152,7 +152,7 @@ std::optional<Reading> ReadOwnBytes(const platform::OwnCodec& codec, std::string
 // GB18030 reads GBK's text as GBK does, two bytes a character: it is a
 // reading apart only where the text holds its four-byte characters, which
 // GBK reads as no characters. Else 936, the usual page, says it.
-constexpr unsigned kGb18030Page = 54936;
+constexpr unsigned kGb18030Page = platform::kGb18030CodePage;
 
 std::optional<Reading> ReadPage(unsigned number, std::string_view bytes) {
   if (const platform::DoubleBytePage* page = platform::FindDoubleBytePage(number))
@@ -190,7 +190,7 @@ char16_t UnitAt(std::string_view bytes, std::size_t at, bool big_endian) {
   return static_cast<char16_t>(big_endian ? first << 8 | second : second << 8 | first);
 }
 
-bool IsBigEndian(unsigned page) { return page == 1201; }
+bool IsBigEndian(unsigned page) { return page == platform::kUtf16BeCodePage; }
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr unsigned kJisPage = 50220;
-constexpr unsigned kJisKanaByEscapePage = 50221;
-constexpr unsigned kJisKanaByShiftPage = 50222;
+constexpr unsigned kJisPage = platform::kIso2022JpCodePage;
+constexpr unsigned kJisKanaByEscapePage = platform::kIso2022JpKanaByEscapeCodePage;
+constexpr unsigned kJisKanaByShiftPage = platform::kIso2022JpKanaByShiftCodePage;
 
 // The sequences that switch to a set of Japanese's own: JIS X 0208 (1978,
 // 1983), JIS X 0212, half-width katakana, JIS-Roman. ESC ( B alone says

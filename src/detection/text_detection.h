@@ -23,9 +23,8 @@ enum class TextKind {
 
 using platform::kUtf16BeCodePage;
 using platform::kUtf16LeCodePage;
-// Windows' numbers for UTF-32, little- and big-endian.
-inline constexpr unsigned kUtf32LeCodePage = 12000;
-inline constexpr unsigned kUtf32BeCodePage = 12001;
+using platform::kUtf32BeCodePage;
+using platform::kUtf32LeCodePage;
 
 // How far a detection may be trusted: `sure` is right at least 999 times in
 // 1,000 on every kind of text the benchmark holds, `likely` at least 98 in

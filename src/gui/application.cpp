@@ -1,6 +1,6 @@
 #include "gui/application.h"
 
-#include "conversion/error_text.h"
+#include "messages/failure_messages.h"
 
 TApplication* Application = nullptr;
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/code_page_catalogue.h"
+
 #include "platform/code_page_recoder_own.h"
 #include "platform/code_page_tables/utf8_codec.h"
 #include "platform/code_page_tables/utf8_sequences.h"
@@ -51,10 +53,6 @@ std::unique_ptr<const CodePageRecoder::OwnPages> CodePageRecoder::OwnPagesFor(un
 // A lead byte at the end waits for the byte after it, which may be its trail.
 // Found from the end: a byte that can be no lead byte ends a character, so
 // the lead bytes after it pair up, and an odd one out is the last byte.
-std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes) const {
-  return WholeCharacters(bytes, ShiftState{});
-}
-
 std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes,
                                              const ShiftState& state) const {
   if (own_ != nullptr && own_->from_codec != nullptr) {
@@ -67,10 +65,6 @@ std::size_t CodePageRecoder::WholeCharacters(std::string_view bytes,
   return leads % 2 == 1 ? bytes.size() - 1 : bytes.size();
 }
 
-std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes) const {
-  return FirstCharacterLength(bytes, ShiftState{});
-}
-
 std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes,
                                                   const ShiftState& state) const {
   if (bytes.empty()) return 0;
@@ -80,10 +74,6 @@ std::size_t CodePageRecoder::FirstCharacterLength(std::string_view bytes,
   }
   if (from_page_ == kUtf8CodePage) return FirstUtf8SequenceLength(bytes);
   return from_leads_ != nullptr ? CharacterLength(*from_leads_, bytes) : 1;
-}
-
-std::size_t CodePageRecoder::CountCharacters(std::string_view text) const {
-  return CountCharacters(text, ShiftState{});
 }
 
 // Escape sequences and shifts are no characters.
@@ -104,12 +94,6 @@ std::size_t CodePageRecoder::CountCharacters(std::string_view text, const ShiftS
     offset += CharacterLength(*from_leads_, text.substr(offset));
   }
   return count;
-}
-
-std::size_t CodePageRecoder::Recode(std::string_view text, char* out) const {
-  ShiftState state;
-  const std::size_t written = Recode(text, out, state);
-  return written + EndLine(state, out + written);
 }
 
 std::size_t CodePageRecoder::EndLine(ShiftState& state, char* out) const {
@@ -152,9 +136,17 @@ std::string_view NextStagePiece(const CodePageRecoder& recoder, std::string_view
 
 }  // namespace
 
-// Where either side is UTF-8 the other stage writes straight to `out`.
-std::size_t CodePageRecoder::Recode(std::string_view text, char* out, ShiftState& state) const {
+// A text on its own goes from a fresh state and back to ASCII at its end.
+std::size_t CodePageRecoder::Recode(std::string_view text, char* out, ShiftState* state) const {
   if (own_ == nullptr) return SystemRecode(text, out);
+  if (state != nullptr) return OwnRecode(text, out, *state);
+  ShiftState fresh;
+  const std::size_t written = OwnRecode(text, out, fresh);
+  return written + EndLine(fresh, out + written);
+}
+
+// Where either side is UTF-8 the other stage writes straight to `out`.
+std::size_t CodePageRecoder::OwnRecode(std::string_view text, char* out, ShiftState& state) const {
   const Side source{own_->from_codec, own_->to_utf8.get()};
   const Side target{own_->to_codec, own_->from_utf8.get()};
   if (to_page_ == kUtf8CodePage) return ToUtf8(source, text, out, state);
@@ -168,10 +160,6 @@ std::size_t CodePageRecoder::Recode(std::string_view text, char* out, ShiftState
     text.remove_prefix(piece.size());
   }
   return written;
-}
-
-std::optional<InexactCharacter> CodePageRecoder::FirstInexact(std::string_view text) const {
-  return FirstInexact(text, ShiftState{});
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/code_page_recoder.h"
+
 namespace platform {
 namespace {
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/byte_table.h"
-#include "platform/code_page_recoder.h"
 
 namespace platform {
 

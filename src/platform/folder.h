@@ -17,6 +17,11 @@ inline constexpr FolderHandle kNoFolder = -1;
 // Opens the folder at `path`, following the links in it: the user named it.
 OsError OpenFolder(const char* path, FolderHandle* folder);
 
+// Opens the folder at `path` as OpenFolder does, but never through a link at
+// its end: that fails with kErrorStoppedOnSymlink. A folder the user named is
+// looked at before the run opens it, and may be swapped for a link meanwhile.
+OsError OpenNamedFolder(const char* path, FolderHandle* folder);
+
 // Opens the folder at `path` as OpenFolder does, first making it where it is
 // missing, and the folders on its way, each in the open folder above it and
 // under its name as typed (on Windows "nul" or "dot." too).

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 #include "platform/code_page_tables/code_page_tables.h"
 #include "platform/code_page_tables/double_byte_translation.h"
 #include "platform/win32/windows_api.h"

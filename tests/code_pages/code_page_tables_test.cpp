@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 
 #include <ostream>
 #include <string>

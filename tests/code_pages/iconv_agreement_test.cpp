@@ -444,4 +444,16 @@ INSTANTIATE_TEST_SUITE_P(Pages, SystemPageAgreementTest, testing::ValuesIn(kSyst
                            return std::to_string(param_info.param.page);
                          });
 
+// So that a page added to the catalogue is compared too: each page the
+// system converts has its line above (UTF-8's and the own codecs' are
+// compared apart).
+TEST(IconvAgreementTest, ComparesEveryPageTheSystemConverts) {
+  for (const platform::RecodableCodePage& row : platform::RecodableCodePages()) {
+    if (row.own_codec != nullptr || row.kind == platform::PageKind::kUtf8) continue;
+    EXPECT_TRUE(std::any_of(std::begin(kSystemPages), std::end(kSystemPages),
+                            [&row](const SystemPage& page) { return page.page == row.number; }))
+        << row.number;
+  }
+}
+
 }  // namespace

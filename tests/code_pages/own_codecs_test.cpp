@@ -135,7 +135,7 @@ std::string RecodedInPieces(const CodePageRecoder& recoder, std::string_view tex
   std::string out, waiting;
   std::string buffer(CodePageRecoder::kMaxBytesPerByte * (text.size() + 16), '\0');
   auto recode = [&](std::string_view whole) {
-    out.append(buffer.data(), recoder.Recode(whole, buffer.data(), state));
+    out.append(buffer.data(), recoder.Recode(whole, buffer.data(), &state));
   };
   std::size_t from = 0;
   for (std::size_t cut : cuts) {
@@ -303,12 +303,12 @@ TEST(OwnCodecsTest, ShiftStateCarriesOverFromCallToCall) {
   const CodePageRecoder recoder(50220, kUtf8CodePage);
   ShiftState state;
   char out[64];
-  EXPECT_EQ(std::string(out, recoder.Recode("\x1B$B", out, state)), "");
-  EXPECT_EQ(std::string(out, recoder.Recode("$\"", out, state)), "\u3042");
+  EXPECT_EQ(std::string(out, recoder.Recode("\x1B$B", out, &state)), "");
+  EXPECT_EQ(std::string(out, recoder.Recode("$\"", out, &state)), "\u3042");
   const CodePageRecoder writer(kUtf8CodePage, 50220);
   ShiftState target;
-  EXPECT_EQ(std::string(out, writer.Recode("\u3042", out, target)), "\x1B$B$\"");
-  EXPECT_EQ(std::string(out, writer.Recode("\u3044", out, target)), "$$");
+  EXPECT_EQ(std::string(out, writer.Recode("\u3042", out, &target)), "\x1B$B$\"");
+  EXPECT_EQ(std::string(out, writer.Recode("\u3044", out, &target)), "$$");
   EXPECT_EQ(std::string(out, writer.EndLine(target, out)), "\x1B(B");
   EXPECT_EQ(std::string(out, writer.EndLine(target, out)), "");
 }
@@ -344,7 +344,7 @@ TEST(OwnCodecsTest, TheWorstGrowthReachesTheBound) {
   ShiftState state;
   char out[16];
   const CodePageRecoder katakana(kUtf8CodePage, 50222);
-  std::size_t written = katakana.Recode("\u3042\uFF71", out, state);
+  std::size_t written = katakana.Recode("\u3042\uFF71", out, &state);
   EXPECT_EQ(katakana.EndLine(state, out + written), CodePageRecoder::kMaxEndLineBytes);
   EXPECT_EQ(std::string(out + written, 4), "\x0F\x1B(B");
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 #include "platform/code_page_tables/double_byte_pages.h"
 #include "platform/code_page_tables/recoding_tables.h"
 #include "platform/code_page_tables/utf8_codec.h"

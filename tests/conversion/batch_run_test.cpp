@@ -111,10 +111,4 @@ TEST_F(BatchRun, AnsiToOemNamesResultsOemAndTranslatesBack) {
   EXPECT_FALSE(FileExists(Result("ANSI_a.txt")));
 }
 
-TEST(ConvertingStatus, PlainDecimalNumbers) {
-  EXPECT_EQ(ConvertingStatus(2, 5), "Converting 2 file of 5");
-  EXPECT_EQ(ConvertingStatus(1, 1), "Converting 1 file of 1");
-  EXPECT_EQ(ConvertingStatus(1000, 12345), "Converting 1000 file of 12345");
-}
-
 }  // namespace

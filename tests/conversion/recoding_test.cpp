@@ -213,7 +213,7 @@ std::string RecodedWholeLinesCarryingState(const platform::CodePageRecoder& reco
       if (text[i] != '\r') line += text[i];
     }
     std::string recoded(platform::CodePageRecoder::kMaxBytesPerByte * line.size() + 8, '\0');
-    std::size_t size = recoder.Recode(line, recoded.data(), state);
+    std::size_t size = recoder.Recode(line, recoded.data(), &state);
     size += recoder.EndLine(state, recoded.data() + size);
     result += recoded.substr(0, size) + "\r\n";
     start = end + 1;

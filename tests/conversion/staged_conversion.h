@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "conversion/convert_lines.h"
+#include "conversion/file_engine.h"
 #include "conversion/text_reader.h"
 #include "conversion/text_writer.h"
 #include "platform/code_page_recoder.h"
@@ -37,26 +38,31 @@ struct Converted {
   DroppedInput dropped;
 };
 
+inline EngineSettings SettingsOf(const Stages& stages) {
+  EngineSettings settings;
+  if (!stages.system_pair)
+    settings.choice = CodePageChoice{{stages.from, stages.to}, stages.strict};
+  settings.line_rule = stages.rule;
+  settings.line_end = stages.line_end;
+  settings.source_byte_order_open = stages.from_open;
+  settings.target_byte_order_open = stages.to_open;
+  settings.buffer_size = stages.buffer_size;
+  settings.step = stages.step;
+  return settings;
+}
+
 inline Converted Convert(const std::string& source, const Stages& stages) {
   TempFolder folder;
   const std::size_t held = std::min(stages.held, source.size());
   WriteFileBytes(folder.File("in"), source.substr(held));
-  TextReader reader(TextReader::Open(folder.File("in")), "in", stages.buffer_size);
-  reader.HoldInput(std::string_view(source).substr(0, held));
-  reader.FollowLineRule(stages.rule);
-  if (platform::IsUnicodePage(stages.from)) {
-    reader.DecodeUnicode(stages.from, stages.from_open, stages.strict);
-  }
-  TextWriter writer("out", stages.buffer_size);
+  FileEngine engine(SettingsOf(stages));
+  TextReader& reader = engine.ReadFrom({.file = TextReader::Open(folder.File("in")),
+                                        .name = "in",
+                                        .held = std::string_view(source).substr(0, held)});
+  TextWriter& writer = engine.WriteTo("out");
   writer.CreateNamedNow(folder.File("out"), reader.Handle());
-  writer.EndLinesWith(stages.line_end);
-  if (platform::IsUnicodePage(stages.to)) {
-    writer.EncodeUnicode(stages.to, platform::ResultMark(stages.to, stages.to_open));
-  }
-  const CodePageChoice choice{{stages.from, stages.to}, stages.strict};
-  ConvertLines(reader, writer, Direction::kOemToAnsi, stages.system_pair ? nullptr : &choice,
-               stages.step);
-  const DroppedInput dropped = DroppedInputOf(reader);
+  engine.Convert();
+  const DroppedInput dropped = engine.Dropped();
   reader.Close();
   writer.Close();
   return {ReadFileBytes(folder.File("out")), dropped};

@@ -11,6 +11,7 @@
 #include "convert_cli/command_line.h"
 #include "convert_cli/convert_command.h"
 #include "convert_cli/run_report.h"
+#include "convert_cli/text_report.h"
 #include "run_command.h"
 #include "support/temp_folder.h"
 
@@ -41,12 +42,12 @@ TEST(ParseCommandLine, DirectionsFilesAndErrors) {
        {}},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     std::string arguments;
     for (const std::string& argument : c.arguments) arguments += argument + " ";
     EXPECT_EQ(command.action, c.action) << arguments;
     if (c.action != CommandAction::kConvert) continue;
-    EXPECT_EQ(command.direction, c.direction) << arguments;
+    EXPECT_EQ(command.file.direction, c.direction) << arguments;
     EXPECT_EQ(command.files, c.files) << arguments;
   }
 }
@@ -65,11 +66,11 @@ TEST(ParseCommandLine, CodePageChoices) {
       {{"--oem-code-page", "65001", "--ansi-code-page", "65001", "a"}, 65001, 65001, false},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front();
-    EXPECT_EQ(command.oem_code_page, c.oem);
-    EXPECT_EQ(command.ansi_code_page, c.ansi);
-    EXPECT_EQ(command.strict, c.strict);
+    EXPECT_EQ(command.pages.oem, c.oem);
+    EXPECT_EQ(command.pages.ansi, c.ansi);
+    EXPECT_EQ(command.file.choice && command.file.choice->strict, c.strict);
     EXPECT_EQ(command.files, std::vector<std::string>{"a"});
   }
 }
@@ -119,7 +120,8 @@ TEST(ConvertCommand, StatusLinesOnATerminalEndBeforeWhatFollows) {
 TEST(RunReport, StandardOutputStartsOnALineOfItsOwn) {
   std::ostringstream out, status;
   Printer printer(out, status, true);
-  RunReport report(printer, 2);
+  TextReport text(printer);
+  RunReport report(text, 2);
   report.StartFile("-", true);
   report.BeforeStandardOutput();
   EXPECT_EQ(status.str(), "Converting 1 file of 2\n");
@@ -333,10 +335,10 @@ TEST(ParseCommandLine, PagesByNameFromAndTo) {
       {{"--ansi-to-oem", "-f", "big5", "-t", "euc-kr", "a"}, 949, 950},
   };
   for (const auto& c : kCases) {
-    CommandLine command = ParseCommandLine(c.arguments);
+    RunPlan command = ParseCommandLine(c.arguments);
     ASSERT_EQ(command.action, CommandAction::kConvert) << c.arguments.front() << command.error;
-    EXPECT_EQ(command.oem_code_page, c.oem) << c.arguments.front();
-    EXPECT_EQ(command.ansi_code_page, c.ansi) << c.arguments.front();
+    EXPECT_EQ(command.pages.oem, c.oem) << c.arguments.front();
+    EXPECT_EQ(command.pages.ansi, c.ansi) << c.arguments.front();
   }
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"--to", "auto", "a"},

@@ -1,29 +1,11 @@
-// What trelvane-convert's failure lines say beyond the window's messages.
+// The names in trelvane-convert's lines, shown without their controls.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "convert_cli/error_meaning.h"
 #include "convert_cli/printable_name.h"
 
 namespace {
-
-TEST(MessageWithMeaning, NumbersGetAPlainMeaningAndNamedMessagesStay) {
-  const struct {
-    platform::OsError code;
-    const char* message;
-  } kCases[] = {
-      {2, "File not found"},
-      {5, "File access denied"},
-      {32, "I/O error 32 (another program is using the file)."},
-      {109, "I/O error 109 (the pipe has been closed)."},
-      {112, "I/O error 112 (the disk is full)."},
-      {123, "I/O error 123 (the file name is not valid)."},
-      {206, "I/O error 206 (the path, or a name in it, is too long)."},
-      {4242, "I/O error 4242"},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(MessageWithMeaning(c.code), c.message) << c.code;
-}
 
 TEST(PrintableName, ControlCharactersAreEscapedAndTheRestKept) {
   const struct {

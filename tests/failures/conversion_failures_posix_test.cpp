@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/direction.h"
 #include "conversion/in_out_error.h"
+#include "convert_cli/convert_command.h"
 #include "platform/fault_injection/file_faults.h"
 #include "platform/file.h"
 #include "platform/posix/os_error_posix.h"
@@ -756,6 +758,39 @@ TEST(PosixErrorMappingTest, ErrnoBecomesTheWindowsCode) {
     EXPECT_EQ(platform::ErrorOnPath(platform::OsErrorFromErrno(c.errno_value), c.path), c.expected)
         << c.what << ", path \"" << c.path << "\"";
   }
+}
+
+// A folder named is looked at before the run opens it, and another user may
+// swap it for a link to a folder of theirs in between: the run then meets
+// the link it has become, as a link named, and writes nothing through it.
+TEST(NamedFolderSwapTest, AFolderSwappedForALinkBeforeItsOpenIsNotFollowed) {
+  using platform::fault_injection::FileOperation;
+  TempFolder folder;
+  const fs::path tree = folder.Path() / "t", outside = folder.Path() / "outside";
+  for (const fs::path& made : {tree, outside, folder.Path() / "count"}) {
+    fs::create_directory(made);
+    WriteFileBytes((made / "a.txt").string(), kSourceBytes);
+  }
+  const auto run = [](const fs::path& named) {
+    std::ostringstream out, err;
+    const int exit_code =
+        RunConvertCommand({"-r", "--", named.string()}, out, err, /*err_is_terminal=*/false);
+    return std::to_string(exit_code) + " " + err.str();
+  };
+  platform::fault_injection::FailOperation(0, platform::kSuccess);
+  run(folder.Path() / "count");
+  const std::vector<FileOperation> calls = platform::fault_injection::Operations();
+  platform::fault_injection::BeforeCall(FirstOf(calls, FileOperation::kOpen), [&] {
+    fs::rename(tree, folder.Path() / "t.moved");
+    fs::create_directory_symlink(outside, tree);
+  });
+  const std::string said = run(tree);
+  platform::fault_injection::FailOperation(0, platform::kSuccess);
+
+  EXPECT_EQ(said,
+            "0 trelvane-convert: " + tree.string() + ": skipped: symbolic link\nWork complete\n");
+  EXPECT_FALSE(fs::exists(outside / ResultName("a.txt")));
+  EXPECT_FALSE(fs::exists(folder.Path() / "t.moved" / ResultName("a.txt")));
 }
 
 }  // namespace

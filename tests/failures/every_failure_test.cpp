@@ -16,6 +16,8 @@
 #include "conversion/inexact_character_error.h"
 #include "convert_cli/convert_command.h"
 #include "failures/open_files.h"
+#include "messages/failure_messages.h"
+#include "messages/status_messages.h"
 #include "platform/fault_injection/file_faults.h"
 #include "support/one_file_conversion.h"
 #include "support/temp_folder.h"
@@ -72,11 +74,36 @@ platform::OsError CodeFor(FileOperation operation) {
   return platform::kErrorIoDevice;
 }
 
+// A switch, not a list in the enum's order: a new operation is a warning
+// here until it has its name, and two names cannot swap places unseen.
 const char* NameOf(FileOperation operation) {
-  constexpr const char* kNames[] = {"open",   "create",        "read",          "write",
-                                    "close",  "put in place",  "remove",        "keep attributes",
-                                    "status", "list a folder", "make a folder", "close quietly"};
-  return kNames[static_cast<int>(operation)];
+  switch (operation) {
+    case FileOperation::kOpen:
+      return "open";
+    case FileOperation::kCreate:
+      return "create";
+    case FileOperation::kRead:
+      return "read";
+    case FileOperation::kWrite:
+      return "write";
+    case FileOperation::kClose:
+      return "close";
+    case FileOperation::kPutInPlace:
+      return "put in place";
+    case FileOperation::kRemove:
+      return "remove";
+    case FileOperation::kKeepAttributes:
+      return "keep attributes";
+    case FileOperation::kStatus:
+      return "status";
+    case FileOperation::kList:
+      return "list a folder";
+    case FileOperation::kMakeFolder:
+      return "make a folder";
+    case FileOperation::kCloseQuietly:
+      return "close quietly";
+  }
+  return "?";
 }
 
 // Lines of several lengths, one longer than two blocks, LF and CR LF ends,

@@ -25,11 +25,24 @@ std::vector<std::string> Arguments(std::string_view bytes) {
   return arguments;
 }
 
-auto Fields(const CommandLine& c) {
-  return std::tie(c.action, c.direction, c.files, c.oem_code_page, c.ansi_code_page,
-                  c.oem_byte_order_open, c.ansi_byte_order_open, c.strict, c.line_ends, c.recursive,
-                  c.force, c.keep_going, c.dry_run, c.in_place, c.keep_date, c.follow_symlinks,
-                  c.output_folder, c.jobs, c.error);
+bool Strict(const RunPlan& c) { return c.file.choice && c.file.choice->strict; }
+
+// Whether the name that chose the OEM or the ANSI page left its byte order
+// open, as the plan keeps it: by source and target.
+bool OemOpen(const RunPlan& c) {
+  return c.file.direction == Direction::kOemToAnsi ? c.file.source_byte_order_open
+                                                   : c.file.target_byte_order_open;
+}
+bool AnsiOpen(const RunPlan& c) {
+  return c.file.direction == Direction::kOemToAnsi ? c.file.target_byte_order_open
+                                                   : c.file.source_byte_order_open;
+}
+
+auto Fields(const RunPlan& c) {
+  return std::make_tuple(c.action, c.file.direction, c.files, c.pages.oem, c.pages.ansi, OemOpen(c),
+                         AnsiOpen(c), Strict(c), c.file.line_ends, c.walk.recursive, c.file.force,
+                         c.keep_going, c.file.dry_run, c.file.place, c.file.keep_date,
+                         c.file.follow_symlinks, c.output_folder, c.jobs, c.error);
 }
 
 // A page as a name reads it: a name that leaves the byte order open names
@@ -47,23 +60,23 @@ void RenderPage(const char* option, const std::optional<unsigned>& page, bool by
   out.push_back(std::string(option) + "=" + PageName(*page, byte_order_open));
 }
 
-std::vector<std::string> Render(const CommandLine& c) {
+std::vector<std::string> Render(const RunPlan& c) {
   static constexpr const char* kLineEnds[] = {"crlf", "lf", "cr", "keep"};
   std::vector<std::string> out;
-  if (c.direction == Direction::kAnsiToOem) out.push_back("--ansi-to-oem");
+  if (c.file.direction == Direction::kAnsiToOem) out.push_back("--ansi-to-oem");
   if (c.action == CommandAction::kDetect) out.push_back("--detect");
   if (c.action == CommandAction::kCodePages) out.push_back("--code-pages");
   if (c.action == CommandAction::kListCodePages) out.push_back("--list-code-pages");
-  RenderPage("--oem-code-page", c.oem_code_page, c.oem_byte_order_open, out);
-  RenderPage("--ansi-code-page", c.ansi_code_page, c.ansi_byte_order_open, out);
-  if (c.line_ends != LineEnds::kCrLf) {
-    out.push_back(std::string("--line-ends=") + kLineEnds[static_cast<int>(c.line_ends)]);
+  RenderPage("--oem-code-page", c.pages.oem, OemOpen(c), out);
+  RenderPage("--ansi-code-page", c.pages.ansi, AnsiOpen(c), out);
+  if (c.file.line_ends != LineEnds::kCrLf) {
+    out.push_back(std::string("--line-ends=") + kLineEnds[static_cast<int>(c.file.line_ends)]);
   }
   const std::pair<bool, const char*> kFlags[] = {
-      {c.strict, "--strict"},       {c.recursive, "--recursive"},
-      {c.force, "--force"},         {c.keep_going, "--keep-going"},
-      {c.dry_run, "--dry-run"},     {c.in_place, "--in-place"},
-      {c.keep_date, "--keep-date"}, {c.follow_symlinks, "--follow-symlinks"}};
+      {Strict(c), "--strict"},           {c.walk.recursive, "--recursive"},
+      {c.file.force, "--force"},         {c.keep_going, "--keep-going"},
+      {c.file.dry_run, "--dry-run"},     {c.file.place == ResultPlace::kInPlace, "--in-place"},
+      {c.file.keep_date, "--keep-date"}, {c.file.follow_symlinks, "--follow-symlinks"}};
   for (const auto& [set, flag] : kFlags) {
     if (set) out.push_back(flag);
   }
@@ -86,11 +99,11 @@ bool RoundTrips(CommandAction action) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const CommandLine read = ParseCommandLine(Arguments(bytes));
+  const RunPlan read = ParseCommandLine(Arguments(bytes));
   Require((read.action == CommandAction::kUsageError) == !read.error.empty(),
           "an error said exactly when the arguments are wrong");
   if (!RoundTrips(read.action)) return 0;
-  const CommandLine again = ParseCommandLine(Render(read));
+  const RunPlan again = ParseCommandLine(Render(read));
   Require(Fields(again) == Fields(read), "the arguments written back read as the same");
   return 0;
 }

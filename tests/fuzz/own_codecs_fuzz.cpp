@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "platform/code_page_catalogue.h"
 #include "platform/code_page_tables/own_codec_base.h"
 #include "platform/code_page_tables/utf8_codec.h"
 #include "platform/code_page_tables/utf8_sequences.h"
@@ -18,7 +19,14 @@ namespace {
 using platform::OwnCodec;
 using platform::ShiftState;
 
-constexpr unsigned kOwnPages[] = {1200, 1201, 12000, 12001, 50220, 50221, 50222, 51932, 54936};
+// The pages of the own codecs, in the catalogue's order.
+std::vector<unsigned> OwnPages() {
+  std::vector<unsigned> pages;
+  for (const platform::RecodableCodePage& row : platform::RecodableCodePages()) {
+    if (row.own_codec != nullptr) pages.push_back(row.number);
+  }
+  return pages;
+}
 
 std::string Decode(const OwnCodec& codec, std::string_view text, unsigned char& mode) {
   std::vector<char> out(3 * text.size());
@@ -115,7 +123,8 @@ void CheckEncoding(const OwnCodec& codec, std::string_view utf8,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
-  const unsigned page = input.Pick(std::span<const unsigned>(kOwnPages));
+  static const std::vector<unsigned> pages = OwnPages();
+  const unsigned page = input.Pick(std::span<const unsigned>(pages));
   const OwnCodec& codec = *platform::OwnCodecOf(page);
   const std::vector<std::size_t> cuts = input.Cuts();
   CheckDecoding(codec, input.Rest(), cuts);

@@ -88,7 +88,7 @@ class Lines {
     NoteInexact(text);
     std::vector<char> out(CodePageRecoder::kMaxBytesPerByte * text.size() +
                           CodePageRecoder::kMaxEndLineBytes);
-    out_.append(out.data(), recoder_.Recode(text, out.data(), state_));
+    out_.append(out.data(), recoder_.Recode(text, out.data(), &state_));
   }
   void NoteInexact(std::string_view text) {
     if (inexact_) return;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 
 namespace platform {
 namespace {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/code_page_catalogue.h"
+
 namespace platform {
 
 // The marks a Unicode text may begin with, the one place that knows them.
@@ -11,18 +13,6 @@ inline constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
 inline constexpr std::string_view kUtf16BeByteOrderMark = "\xFE\xFF";
 inline constexpr std::string_view kUtf32LeByteOrderMark{"\xFF\xFE\x00\x00", 4};
 inline constexpr std::string_view kUtf32BeByteOrderMark{"\x00\x00\xFE\xFF", 4};
-
-// Windows' numbers for UTF-16 and UTF-32, little- and big-endian.
-inline constexpr unsigned kUtf16LeCodePage = 1200;
-inline constexpr unsigned kUtf16BeCodePage = 1201;
-inline constexpr unsigned kUtf32LeCodePage = 12000;
-inline constexpr unsigned kUtf32BeCodePage = 12001;
-
-// Whether `page` is one of those four: text of 16- or 32-bit units.
-constexpr bool IsUnicodePage(unsigned page) {
-  return page == kUtf16LeCodePage || page == kUtf16BeCodePage || page == kUtf32LeCodePage ||
-         page == kUtf32BeCodePage;
-}
 
 struct ByteOrderMark {
   unsigned page = 0;  // 65001, 1200, 1201, 12000 or 12001; 0 where `bytes` begin with none

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 #include "platform/win32/windows_api.h"
 
 namespace {

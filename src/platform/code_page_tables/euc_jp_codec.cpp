@@ -116,7 +116,7 @@ class EucJp : public OwnCodecBase<EucJp> {
 
 }  // namespace
 
-const OwnCodec& EucJpCodec() {
+const OwnCodec& EucJpCodec(unsigned /*page*/) {
   static const EucJp codec;
   return codec;
 }

@@ -195,7 +195,7 @@ class Gb18030 : public OwnCodecBase<Gb18030> {
 
 }  // namespace
 
-const OwnCodec& Gb18030Codec() {
+const OwnCodec& Gb18030Codec(unsigned /*page*/) {
   static const Gb18030 codec;
   return codec;
 }

@@ -81,7 +81,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
  public:
   explicit Iso2022Jp(unsigned page)
       : page_(page),
-        jis_(*FindDoubleBytePage(20932)),
+        jis_(*FindDoubleBytePage(kWindowsEucJpCodePage)),
         codes_(std::make_unique<DoubleByteCodeTable>()),
         forms_(std::make_unique<std::array<Utf8Form, 94 * 94>>()) {
     FillFromUnicode(jis_, *codes_);
@@ -132,7 +132,8 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
 
   std::size_t EncodeOne(char32_t code_point, ShiftState& state, char* out) const {
     std::uint16_t code = IsSwitch(code_point) ? jis_.default_code : CodeOf(code_point);
-    if (code >> 8 == 0x8E && page_ == 50220) code = CodeOf(FullWidthKana()[(code & 0xFF) - 0xA1]);
+    if (code >> 8 == 0x8E && page_ == kIso2022JpCodePage)
+      code = CodeOf(FullWidthKana()[(code & 0xFF) - 0xA1]);
     char* const start = out;
     if (code >> 8 == 0x8E) {
       out += SwitchToKana(state, out);
@@ -156,7 +157,8 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
     const std::uint16_t code = CodeOf(code_point);
     if (code == jis_.default_code && code_point != jis_.default_code) return false;
     if (code >= 0x80 && code <= 0xFF) return false;  // written as the default character
-    if (code >> 8 == 0x8E) return page_ != 50220 && code_point == 0xFF61u + (code & 0xFF) - 0xA1;
+    if (code >> 8 == 0x8E)
+      return page_ != kIso2022JpCodePage && code_point == 0xFF61u + (code & 0xFF) - 0xA1;
     char bytes[2];
     return DecodeDoubleByte(jis_, {bytes, WriteCode(code, bytes)}).unit == code_point;
   }
@@ -288,7 +290,7 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
 
   // 50222 shifts katakana out and back in, within whichever set is on.
   std::size_t SwitchToKana(ShiftState& state, char* out) const {
-    if (page_ == 50221) return SwitchTo(kKana, state, out);
+    if (page_ == kIso2022JpKanaByEscapeCodePage) return SwitchTo(kKana, state, out);
     if (state.target == kShiftedKana) return 0;
     state.target_shifted_from = state.target;
     state.target = kShiftedKana;
@@ -318,8 +320,10 @@ class Iso2022Jp : public OwnCodecBase<Iso2022Jp> {
 }  // namespace
 
 const OwnCodec& Iso2022JpCodec(unsigned page) {
-  static const Iso2022Jp codecs[] = {Iso2022Jp(50220), Iso2022Jp(50221), Iso2022Jp(50222)};
-  return codecs[page - 50220];
+  static const Iso2022Jp codecs[] = {Iso2022Jp(kIso2022JpCodePage),
+                                     Iso2022Jp(kIso2022JpKanaByEscapeCodePage),
+                                     Iso2022Jp(kIso2022JpKanaByShiftCodePage)};
+  return codecs[page - kIso2022JpCodePage];
 }
 
 }  // namespace platform

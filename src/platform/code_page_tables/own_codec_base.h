@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/code_page_tables/own_codec_makers.h"
 #include "platform/code_page_tables/own_codecs.h"
 #include "platform/code_page_tables/utf8_codec.h"
 
@@ -121,14 +122,5 @@ class OwnCodecBase : public OwnCodec {
  private:
   const Codec& Self() const { return static_cast<const Codec&>(*this); }
 };
-
-// Each own codec, made once.
-const OwnCodec& Utf16LeCodec();
-const OwnCodec& Utf16BeCodec();
-const OwnCodec& Utf32LeCodec();
-const OwnCodec& Utf32BeCodec();
-const OwnCodec& Gb18030Codec();
-const OwnCodec& EucJpCodec();
-const OwnCodec& Iso2022JpCodec(unsigned page);
 
 }  // namespace platform

@@ -47,8 +47,9 @@ class OwnCodec {
   virtual std::size_t EndLine(ShiftState& state, char* out) const = 0;
 };
 
-// The codec of `page`, nullptr unless IsOwnCodecPage(page). Its tables are
-// made the first time it is asked for, and live as long as the program.
+// The codec of `page`, the one its row in the catalogue names: nullptr unless
+// IsOwnCodecPage(page). Its tables are made the first time it is asked for,
+// and live as long as the program.
 const OwnCodec* OwnCodecOf(unsigned page);
 
 }  // namespace platform

@@ -118,26 +118,18 @@ class UnicodeCodec : public OwnCodecBase<UnicodeCodec<Width, BigEndian>> {
   std::size_t Finish(ShiftState&, char*) const { return 0; }
 };
 
+// Each codec's one instance, made the first time it is asked for.
+template <typename Codec>
+const OwnCodec& MadeOnce() {
+  static const Codec codec;
+  return codec;
+}
+
 }  // namespace
 
-const OwnCodec& Utf16LeCodec() {
-  static const UnicodeCodec<2, false> codec;
-  return codec;
-}
-
-const OwnCodec& Utf16BeCodec() {
-  static const UnicodeCodec<2, true> codec;
-  return codec;
-}
-
-const OwnCodec& Utf32LeCodec() {
-  static const UnicodeCodec<4, false> codec;
-  return codec;
-}
-
-const OwnCodec& Utf32BeCodec() {
-  static const UnicodeCodec<4, true> codec;
-  return codec;
-}
+const OwnCodec& Utf16LeCodec(unsigned /*page*/) { return MadeOnce<UnicodeCodec<2, false>>(); }
+const OwnCodec& Utf16BeCodec(unsigned /*page*/) { return MadeOnce<UnicodeCodec<2, true>>(); }
+const OwnCodec& Utf32LeCodec(unsigned /*page*/) { return MadeOnce<UnicodeCodec<4, false>>(); }
+const OwnCodec& Utf32BeCodec(unsigned /*page*/) { return MadeOnce<UnicodeCodec<4, true>>(); }
 
 }  // namespace platform

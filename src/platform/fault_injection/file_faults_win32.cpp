@@ -1,76 +1,29 @@
 // The counting calls in front of Windows' own.
+#include "platform/fault_injection/counted_call.h"
 #include "platform/fault_injection/file_faults.h"
 #include "platform/win32/system_calls.h"
 
 namespace platform::fault_injection {
 namespace {
 
-const SystemCalls& System() { return TheSystemsCalls(); }
+using enum FileOperation;
 
 HANDLE g_interrupt_event = nullptr;
 
-OsError Opened(OsError error) {
-  CountOpened(error);
-  return error;
-}
-
-// A failed open or create reaches no file; a failed read or write moves no
-// byte; a failed close still gives up the handle, as the system's does.
-OsError OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flags,
-                 HANDLE* handle) {
-  if (OsError error = Count(FileOperation::kOpen)) return error;
-  return Returned(Opened(System().open_path(path, access, share, disposition, flags, handle)));
-}
-
+// One call of NtCreateFile opens a file, makes one or makes a folder,
+// as its disposition and options say.
 FileOperation KindOfOpen(ULONG disposition, ULONG options) {
-  if (disposition != FILE_CREATE) return FileOperation::kOpen;
-  return (options & FILE_DIRECTORY_FILE) != 0 ? FileOperation::kMakeFolder : FileOperation::kCreate;
+  if (disposition != FILE_CREATE) return kOpen;
+  return (options & FILE_DIRECTORY_FILE) != 0 ? kMakeFolder : kCreate;
 }
 
 OsError OpenIn(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
                ULONG disposition, ULONG options, HANDLE* handle) {
   if (OsError error = Count(KindOfOpen(disposition, options))) return error;
-  return Returned(
-      Opened(System().open_in(folder, name, access, share, disposition, options, handle)));
-}
-
-OsError Read(HANDLE file, void* buffer, DWORD size, DWORD* count) {
-  if (OsError error = Count(FileOperation::kRead)) return error;
-  return Returned(System().read(file, buffer, size, count));
-}
-
-OsError Write(HANDLE file, const void* data, DWORD size, DWORD* count) {
-  if (OsError error = Count(FileOperation::kWrite)) return error;
-  return Returned(System().write(file, data, size, count));
-}
-
-OsError Close(HANDLE handle) {
-  const OsError error = Count(FileOperation::kClose);
-  const OsError system_error = System().close(handle);
-  CountClosed();
-  return Returned(error != kSuccess ? error : system_error);
-}
-
-OsError CloseFolder(HANDLE handle) {
-  const OsError error = Count(FileOperation::kCloseQuietly);
-  const OsError system_error = System().close_quietly(handle);
-  CountClosed();
-  return Returned(error != kSuccess ? error : system_error);
-}
-
-OsError Status(HANDLE handle, BY_HANDLE_FILE_INFORMATION* status) {
-  if (OsError error = Count(FileOperation::kStatus)) return error;
-  return Returned(System().status(handle, status));
-}
-
-OsError FileType(HANDLE handle, DWORD* type) {
-  if (OsError error = Count(FileOperation::kStatus)) return error;
-  return Returned(System().file_type(handle, type));
-}
-
-OsError List(HANDLE folder, bool restart, void* buffer, DWORD size) {
-  if (OsError error = Count(FileOperation::kList)) return error;
-  return Returned(System().list(folder, restart, buffer, size));
+  const OsError error =
+      TheSystemsCalls().open_in(folder, name, access, share, disposition, options, handle);
+  CountOpened(error);
+  return Returned(error);
 }
 
 // Which operation a change of a file's information is: its deletion mark is
@@ -78,63 +31,38 @@ OsError List(HANDLE folder, bool restart, void* buffer, DWORD size) {
 // of its source.
 FileOperation KindOfChange(FILE_INFO_BY_HANDLE_CLASS kind, const void* information) {
   if (kind == FileDispositionInfo) {
-    return static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile
-               ? FileOperation::kRemove
-               : FileOperation::kPutInPlace;
+    return static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile ? kRemove
+                                                                              : kPutInPlace;
   }
-  return FileOperation::kKeepAttributes;
-}
-
-OsError RenameIn(HANDLE file, HANDLE folder, std::wstring_view name) {
-  if (OsError error = Count(FileOperation::kPutInPlace)) return error;
-  return Returned(System().rename_in(file, folder, name));
+  return kKeepAttributes;
 }
 
 OsError SetInformation(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information,
                        DWORD size) {
   if (OsError error = Count(KindOfChange(kind, information))) return error;
-  return Returned(System().set_information(handle, kind, information, size));
-}
-
-OsError GetBasicInformation(HANDLE handle, FILE_BASIC_INFO* information) {
-  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return Returned(System().get_basic_information(handle, information));
-}
-
-OsError FinalPath(HANDLE handle, std::wstring* path) {
-  if (OsError error = Count(FileOperation::kStatus)) return error;
-  return Returned(System().final_path(handle, path));
-}
-
-OsError GetModified(HANDLE handle, FILETIME* modified) {
-  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return Returned(System().get_modified(handle, modified));
-}
-
-OsError SetModified(HANDLE handle, const FILETIME* modified) {
-  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return Returned(System().set_modified(handle, modified));
-}
-
-OsError ListStreams(HANDLE file, std::vector<std::wstring>* streams) {
-  if (OsError error = Count(FileOperation::kKeepAttributes)) return error;
-  return Returned(System().list_streams(file, streams));
-}
-
-OsError DeletePath(const wchar_t* path) {
-  if (OsError error = Count(FileOperation::kRemove)) return error;
-  return Returned(System().delete_path(path));
-}
-
-OsError AttributesOfPath(const wchar_t* path, DWORD* attributes) {
-  if (OsError error = Count(FileOperation::kStatus)) return error;
-  return Returned(System().attributes_of_path(path, attributes));
+  return Returned(TheSystemsCalls().set_information(handle, kind, information, size));
 }
 
 constexpr SystemCalls kCountingCalls = {
-    OpenPath,  OpenIn,      Read,        Write,       Close,          CloseFolder,
-    Status,    FileType,    List,        RenameIn,    SetInformation, GetBasicInformation,
-    FinalPath, GetModified, SetModified, ListStreams, DeletePath,     AttributesOfPath};
+    .open_path = kCountedOpen<kOpen, &SystemCalls::open_path>,
+    .open_in = OpenIn,
+    .read = kCounted<kRead, &SystemCalls::read>,
+    .write = kCounted<kWrite, &SystemCalls::write>,
+    .close = kCountedClose<kClose, &SystemCalls::close>,
+    .close_quietly = kCountedClose<kCloseQuietly, &SystemCalls::close_quietly>,
+    .status = kCounted<kStatus, &SystemCalls::status>,
+    .file_type = kCounted<kStatus, &SystemCalls::file_type>,
+    .list = kCounted<kList, &SystemCalls::list>,
+    .rename_in = kCounted<kPutInPlace, &SystemCalls::rename_in>,
+    .set_information = SetInformation,
+    .get_basic_information = kCounted<kKeepAttributes, &SystemCalls::get_basic_information>,
+    .final_path = kCounted<kStatus, &SystemCalls::final_path>,
+    .get_modified = kCounted<kKeepAttributes, &SystemCalls::get_modified>,
+    .set_modified = kCounted<kKeepAttributes, &SystemCalls::set_modified>,
+    .list_streams = kCounted<kKeepAttributes, &SystemCalls::list_streams>,
+    .delete_path = kCounted<kRemove, &SystemCalls::delete_path>,
+    .attributes_of_path = kCounted<kStatus, &SystemCalls::attributes_of_path>,
+};
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 
 #include "platform/byte_table.h"
 #include "platform/code_page.h"
-#include "platform/code_page_recoder.h"
+#include "platform/code_page_catalogue.h"
 #include "platform/code_page_tables/code_page_tables.h"
 #include "platform/code_page_tables/double_byte_translation.h"
 

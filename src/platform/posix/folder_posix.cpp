@@ -77,6 +77,23 @@ OsError OpenFolder(const char* path, FolderHandle* folder) {
   return kSuccess;
 }
 
+// O_DIRECTORY with O_NOFOLLOW refuses a link as no folder (a trailing slash
+// still follows it, as the user asked); which it was is asked only then.
+OsError OpenNamedFolder(const char* path, FolderHandle* folder) {
+  int fd = -1;
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+  const OsError error = Calls().open_at(AT_FDCWD, path, flags, 0, &fd);
+  if (error == kErrorPathNotFound) {
+    EntryKind kind = EntryKind::kOther;
+    if (KindOfPath(path, &kind) == kSuccess && kind == EntryKind::kLink) {
+      return kErrorStoppedOnSymlink;
+    }
+  }
+  if (error != kSuccess) return ErrorOnPath(error, path);
+  *folder = fd;
+  return kSuccess;
+}
+
 // O_DIRECTORY with O_NOFOLLOW refuses a link as no folder; which it was is
 // asked only then.
 OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* folder) {

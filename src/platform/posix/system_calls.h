@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/os_error.h"
+#include "platform/system_calls_in_force.h"
 
 namespace platform {
 
@@ -41,10 +42,5 @@ struct SystemCalls {
   OsError (*set_attribute)(int fd, const char* name, const void* value, std::size_t size);
   OsError (*remove_attribute)(int fd, const char* name);
 };
-
-// The table in force: the system's own unless a test has put in its own.
-const SystemCalls& Calls();
-const SystemCalls& TheSystemsCalls();
-void UseCalls(const SystemCalls& calls);
 
 }  // namespace platform

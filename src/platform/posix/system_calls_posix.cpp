@@ -4,7 +4,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "platform/posix/os_error_posix.h"
@@ -100,18 +99,30 @@ OsError SetAttribute(int fd, const char* name, const void* value, std::size_t si
 
 OsError RemoveAttribute(int fd, const char* name) { return Checked(fremovexattr(fd, name)); }
 
-constexpr SystemCalls kSystemsCalls = {
-    OpenAt,       MakeBlocking, Read,           Write,        Close,    Close,
-    Status,       StatusAt,     List,           MakeFolderAt, LinkAt,   RenameAt,
-    ExchangeAt,   RemoveAt,     ChangeOwner,    ChangeMode,   SetTimes, ListAttributes,
-    GetAttribute, SetAttribute, RemoveAttribute};
-
-std::atomic<const SystemCalls*> g_calls{&kSystemsCalls};
-
 }  // namespace
 
-const SystemCalls& Calls() { return *g_calls.load(std::memory_order_relaxed); }
-const SystemCalls& TheSystemsCalls() { return kSystemsCalls; }
-void UseCalls(const SystemCalls& calls) { g_calls.store(&calls); }
+constinit const SystemCalls kSystemsCalls = {
+    .open_at = OpenAt,
+    .make_blocking = MakeBlocking,
+    .read = Read,
+    .write = Write,
+    .close = Close,
+    .close_quietly = Close,
+    .status = Status,
+    .status_at = StatusAt,
+    .list = List,
+    .make_folder_at = MakeFolderAt,
+    .link_at = LinkAt,
+    .rename_at = RenameAt,
+    .exchange_at = ExchangeAt,
+    .remove_at = RemoveAt,
+    .change_owner = ChangeOwner,
+    .change_mode = ChangeMode,
+    .set_times = SetTimes,
+    .list_attributes = ListAttributes,
+    .get_attribute = GetAttribute,
+    .set_attribute = SetAttribute,
+    .remove_attribute = RemoveAttribute,
+};
 
 }  // namespace platform

@@ -68,6 +68,17 @@ OsError OpenFolder(const char* path, FolderHandle* folder) {
   return RefuseUnlessFolder(handle, folder);
 }
 
+OsError OpenNamedFolder(const char* path, FolderHandle* folder) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const std::wstring name = WidePath(path);
+  if (OsError error =
+          Calls().open_path(name.c_str(), kFolderAccess, kShareAll, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, &handle)) {
+    return error;
+  }
+  return RefuseUnlessFolder(handle, folder);
+}
+
 OsError OpenFolderIn(FolderHandle parent, std::string_view name, FolderHandle* folder) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (OsError error =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/os_error.h"
+#include "platform/system_calls_in_force.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -47,10 +48,5 @@ struct SystemCalls {
   OsError (*delete_path)(const wchar_t* path);
   OsError (*attributes_of_path)(const wchar_t* path, DWORD* attributes);
 };
-
-// The table in force: the system's own unless a test has put in its own.
-const SystemCalls& Calls();
-const SystemCalls& TheSystemsCalls();
-void UseCalls(const SystemCalls& calls);
 
 }  // namespace platform

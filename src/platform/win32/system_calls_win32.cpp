@@ -1,4 +1,3 @@
-#include <atomic>
 #include <cstddef>
 
 #include "platform/win32/system_calls.h"
@@ -146,31 +145,27 @@ OsError AttributesOfPath(const wchar_t* path, DWORD* attributes) {
   return *attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : kSuccess;
 }
 
-constexpr SystemCalls kSystemsCalls = {OpenPath,
-                                       OpenIn,
-                                       Read,
-                                       Write,
-                                       Close,
-                                       Close,
-                                       Status,
-                                       FileType,
-                                       List,
-                                       RenameIn,
-                                       SetInformation,
-                                       GetBasicInformation,
-                                       FinalPath,
-                                       GetModified,
-                                       SetModified,
-                                       ListStreams,
-                                       DeletePath,
-                                       AttributesOfPath};
-
-std::atomic<const SystemCalls*> g_calls{&kSystemsCalls};
-
 }  // namespace
 
-const SystemCalls& Calls() { return *g_calls.load(std::memory_order_relaxed); }
-const SystemCalls& TheSystemsCalls() { return kSystemsCalls; }
-void UseCalls(const SystemCalls& calls) { g_calls.store(&calls); }
+constinit const SystemCalls kSystemsCalls = {
+    .open_path = OpenPath,
+    .open_in = OpenIn,
+    .read = Read,
+    .write = Write,
+    .close = Close,
+    .close_quietly = Close,
+    .status = Status,
+    .file_type = FileType,
+    .list = List,
+    .rename_in = RenameIn,
+    .set_information = SetInformation,
+    .get_basic_information = GetBasicInformation,
+    .final_path = FinalPath,
+    .get_modified = GetModified,
+    .set_modified = SetModified,
+    .list_streams = ListStreams,
+    .delete_path = DeletePath,
+    .attributes_of_path = AttributesOfPath,
+};
 
 }  // namespace platform

@@ -1,0 +1,51 @@
+# The layers of docs/architecture.md, checked on every source's includes: a
+# folder of src/ includes only from itself and the layers beneath it. Run as
+#   cmake -DSOURCE=<src folder> -P layers_test.cmake
+# A new folder of src/ needs its row here and in docs/architecture.md.
+cmake_minimum_required(VERSION 3.25)
+
+set(layer_platform platform)
+set(layer_messages messages platform)
+set(layer_detection detection platform)
+set(layer_conversion conversion messages platform)
+set(layer_convert_cli convert_cli conversion detection messages platform)
+set(layer_gui gui messages platform)
+set(layer_unit1 unit1 gui conversion platform)
+set(layer_trelvane trelvane unit1 gui platform)
+# Within a layer's reach, headers it must still leave alone: the command line
+# shares the window's texts through src/messages, not through its run.
+set(forbidden_convert_cli conversion/batch_run.h)
+
+set(faults "")
+file(GLOB folders RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY ${SOURCE}/${folder})
+    continue()
+  endif()
+  if(NOT DEFINED layer_${folder})
+    string(APPEND faults "src/${folder} has no layer\n")
+    continue()
+  endif()
+  file(GLOB_RECURSE sources ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp
+    ${SOURCE}/${folder}/*.inc)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"[^\"]+\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]+/" top "${header}")
+      string(REPLACE "/" "" top "${top}")
+      if(top STREQUAL "")
+        continue()
+      endif()
+      file(RELATIVE_PATH shown ${SOURCE} ${source})
+      if(NOT top IN_LIST layer_${folder})
+        string(APPEND faults "src/${shown} includes ${header}, outside its layer\n")
+      elseif(header IN_LIST forbidden_${folder})
+        string(APPEND faults "src/${shown} includes ${header}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(NOT faults STREQUAL "")
+  message(FATAL_ERROR "${faults}")
+endif()
