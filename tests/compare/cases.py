@@ -22,6 +22,8 @@ class Case:
     stdout: str = None
     # The limits a shell's ulimit would set: {"RLIMIT_FSIZE": bytes, ...}
     limits: dict = field(default_factory=dict)
+    # Another user's name to run as, with that user's group, not root
+    user: str = None
     # False for a file long enough that on a loaded machine its status line
     # might show its share done, rewritten as the time it takes has it.
     terminal: bool = True
@@ -401,9 +403,27 @@ LINUX_ONLY = _table([
 ], linux=True)
 
 
+# As a user who is not root, in a tree of that user's own with a file it may
+# not read and a folder it may not write in (made as fixture.py says).
+OTHER_USER = [Case(name, args, user="nobody", linux=True) for name, args in [
+    ("user: unreadable file", ["perm/locked.txt"]),
+    ("user: unwritable folder", ["perm/ro/x.txt"]),
+    ("user: unwritable folder in place", ["--in-place", "perm/ro/x.txt"]),
+    ("user: unwritable output dir", ["--output-dir", "perm/ro", "perm/mine.txt"]),
+    ("user: unreadable folder", ["-r", "perm/shut"]),
+    ("user: tree keep going", ["-r", "--keep-going", "perm"]),
+    ("user: tree in place keep going", ["-r", "--in-place", "--keep-going", "perm"]),
+    ("user: tree -j 4 keep going", ["-r", "-j4", "--keep-going", "--output-dir", "perm/out",
+                                    "perm"]),
+    ("user: detect", ["--detect", "-r", "perm", "perm/locked.txt"]),
+    ("user: in place of root's file", ["--in-place", "perm/roots.txt"]),
+    ("user: root's link", ["--follow-symlinks", "-r", "perm"]),
+]]
+
+
 def all_cases():
     cases = (INFORMATION + LOCALES + USAGE_ERRORS + NAMED_FILES + LINE_ENDS + STRICT + DETECTION
-             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES)
+             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES + OTHER_USER)
     names = [case.name for case in cases]
     duplicates = {name for name in names if names.count(name) > 1}
     assert not duplicates, f"cases named twice: {duplicates}"

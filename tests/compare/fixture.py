@@ -116,6 +116,15 @@ LINUX_FILES = {
     "links/target.txt": b"the target\r\n",
     "links/readonly.txt": b"read only\r\n",
     "links/exec.sh": b"echo hi\r\n",
+    "perm/": None,
+    "perm/mine.txt": b"mine\r\n",
+    "perm/locked.txt": b"locked\r\n",
+    "perm/roots.txt": b"root's, writable by all\r\n",
+    "perm/ro/": None,
+    "perm/ro/x.txt": b"in a folder not mine\r\n",
+    "perm/shut/": None,
+    "perm/shut/y.txt": b"in a folder I may not read\r\n",
+    "perm/z.txt": b"last\r\n",
 }
 LINUX_LINKS = {
     "links/to-target": "target.txt",
@@ -123,10 +132,16 @@ LINUX_LINKS = {
     "links/dangling": "nowhere.txt",
     "links/to-dir": "../dir/sub",
     "over/ANSI_s.txt": "../plain.txt",
+    "perm/to-roots": "roots.txt",
 }
 LINUX_HARD_LINKS = {"links/hard2.txt": "links/hard1.txt", "over/ANSI_h.txt": "over/other.txt"}
 LINUX_FIFOS = ["links/fifo"]
-LINUX_MODES = {"links/readonly.txt": 0o444, "links/exec.sh": 0o750}
+LINUX_MODES = {"links/readonly.txt": 0o444, "links/exec.sh": 0o750, "perm/locked.txt": 0o000,
+               "perm/roots.txt": 0o666, "perm/ro": 0o555, "perm/shut": 0o311}
+# Owned by nobody: what the cases run as that user may write in. The rest,
+# the files above among them, stays root's.
+NOBODY = 65534
+LINUX_OWNED_BY_NOBODY = ["perm", "perm/mine.txt", "perm/z.txt", "perm/ro/x.txt", "perm/shut/y.txt"]
 
 
 def make_tree(root, linux):
@@ -155,6 +170,8 @@ def _make_linux_kinds(root):
         os.mkfifo(os.path.join(root, name))
     for name, mode in LINUX_MODES.items():
         os.chmod(os.path.join(root, name), mode)
+    for name in LINUX_OWNED_BY_NOBODY:
+        os.chown(os.path.join(root, name), NOBODY, NOBODY)
 
 
 # Folders last, as making their entries changed their dates.

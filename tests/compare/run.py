@@ -8,6 +8,7 @@ unless asked, and standard input closed to /dev/null unless the case gives it.
 
 import os
 import pty
+import pwd
 import shutil
 import signal
 import subprocess
@@ -45,18 +46,21 @@ class Program:
     def executable(self):
         return self.wine_loader or self.path
 
-    # The limits a shell's ulimit sets, and standard output closed (>&-), by
-    # prlimit and bash: Python's own hook for such, run between fork and
-    # exec, may deadlock in a program with threads, as this one has.
+    # The limits a shell's ulimit sets, standard output closed (>&-) and
+    # another user, by prlimit, bash and setpriv: Python's own hook for such,
+    # run between fork and exec, may deadlock in a program with threads, as
+    # this one has.
     def launched(self, case):
-        if not case.limits and case.stdout != "closed":
+        if not case.limits and case.stdout != "closed" and not case.user:
             return self.executable(), self.command(case.args)
         limits = [f"--{LIMIT_OPTIONS[name]}={value}" for name, value in case.limits.items()]
+        user = ([f"--reuid={case.user}", f"--regid={pwd.getpwnam(case.user).pw_gid}",
+                 "--clear-groups"] if case.user else [])
         start = "exec " if self.wine_loader else "exec -a trelvane-convert "
         script = start + '"$0" "$@"' + (" >&-" if case.stdout == "closed" else "")
-        command = self.command(case.args)
-        return "/usr/bin/prlimit", (["prlimit"] + limits + ["--", "bash", "-c", script,
-                                                           self.executable()] + command[1:])
+        launcher = (["prlimit"] + limits + ["--", "setpriv"] + user +
+                    ["--", "bash", "-c", script, self.executable()])
+        return "/usr/bin/prlimit", launcher + self.command(case.args)[1:]
 
 
 def environment(program, case, home):
