@@ -24,6 +24,10 @@ class Case:
     limits: dict = field(default_factory=dict)
     # Another user's name to run as, with that user's group, not root
     user: str = None
+    # A signal ("SIGINT") sent once standard error has shown signal_after;
+    # standard input, given as b"", then stays open until that.
+    signal: str = None
+    signal_after: bytes = None
     # False for a file long enough that on a loaded machine its status line
     # might show its share done, rewritten as the time it takes has it.
     terminal: bool = True
@@ -403,6 +407,16 @@ LINUX_ONLY = _table([
 ], linux=True)
 
 
+# Interrupted while it waits for standard input, which is left open: what
+# it says, what it leaves and its status, on each signal it stops at.
+INTERRUPTED = [
+    Case(f"interrupted by {name} at stdin{among}", args, stdin=b"", signal=name,
+         signal_after=f"Converting {len(args) // 2 + 1} file of {len(args)}".encode(), linux=True)
+    for name in ["SIGINT", "SIGTERM", "SIGHUP"]
+    for among, args in [("", ["-"]), (" among files", ["plain.txt", "-", "crlf.txt"])]
+]
+
+
 # As a user who is not root, in a tree of that user's own with a file it may
 # not read and a folder it may not write in (made as fixture.py says).
 OTHER_USER = [Case(name, args, user="nobody", linux=True) for name, args in [
@@ -423,7 +437,7 @@ OTHER_USER = [Case(name, args, user="nobody", linux=True) for name, args in [
 
 def all_cases():
     cases = (INFORMATION + LOCALES + USAGE_ERRORS + NAMED_FILES + LINE_ENDS + STRICT + DETECTION
-             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES + OTHER_USER)
+             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES + OTHER_USER + INTERRUPTED)
     names = [case.name for case in cases]
     duplicates = {name for name in names if names.count(name) > 1}
     assert not duplicates, f"cases named twice: {duplicates}"

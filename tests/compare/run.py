@@ -89,17 +89,9 @@ def run_case(program, case, scratch, terminal):
 
 
 def _execute(program, case, root, env, terminal):
-    if terminal:
-        return _execute_on_terminal(program, case, root, env)
     if program.wine_loader:
         return _execute_into_files(program, case, root, env)
-    process = _start(program, case, root, env, subprocess.PIPE, subprocess.PIPE)
-    try:
-        stdout, stderr = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
-    except subprocess.TimeoutExpired:
-        stdout, stderr = _end(process)
-        return "did not end", stdout, stderr
-    return _status(process.returncode), stdout, stderr
+    return _execute_natively(program, case, root, env, terminal)
 
 
 # The services Wine starts with a program's first run stay, holding what it
@@ -123,38 +115,79 @@ def _read_back(output):
     return output.read()
 
 
-# Standard error on a terminal of its own, in raw mode so that its bytes come
-# as the program wrote them; standard output stays a pipe.
-def _execute_on_terminal(program, case, root, env):
-    master, slave = pty.openpty()
-    tty.setraw(slave)
+# Standard error a pipe, or a terminal of its own in raw mode so that its
+# bytes come as the program wrote them; standard output a pipe. A case with
+# a signal gets it once standard error has shown what the case waits for.
+def _execute_natively(program, case, root, env, terminal):
+    master, slave = pty.openpty() if terminal else (None, None)
+    if terminal:
+        tty.setraw(slave)
     try:
-        process = _start(program, case, root, env, subprocess.PIPE, slave)
+        process = _start(program, case, root, env, subprocess.PIPE, slave or subprocess.PIPE)
     finally:
-        os.close(slave)
-    chunks = []
-    reader = threading.Thread(target=_read_terminal, args=(master, chunks))
-    reader.start()
+        if terminal:
+            os.close(slave)
+    stdout = _Reader(process.stdout.fileno()) if process.stdout else None
+    stderr = _Reader(master if terminal else process.stderr.fileno(), case.signal_after)
+    _feed(process, case, stderr)
     try:
-        stdout, _ = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
-        status = _status(process.returncode)
+        status = _status(process.wait(timeout=TIMEOUT_SECONDS))
     except subprocess.TimeoutExpired:
-        stdout, _ = _end(process)
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
         status = "did not end"
-    reader.join()
-    os.close(master)
-    return status, stdout, b"".join(chunks)
+    outputs = stdout.all() if stdout else b"", stderr.all()
+    for stream in (process.stdout, process.stderr):
+        if stream:
+            stream.close()
+    if terminal:
+        os.close(master)
+    return (status, *outputs)
 
 
-def _read_terminal(master, chunks):
-    while True:
+def _feed(process, case, stderr):
+    if case.stdin:
         try:
-            chunk = os.read(master, 65536)
-        except OSError:  # EIO: every holder of the terminal's other side is gone
-            return
-        if not chunk:
-            return
-        chunks.append(chunk)
+            process.stdin.write(case.stdin)
+            process.stdin.flush()
+        except BrokenPipeError:  # the program was done without reading it all
+            pass
+    if case.signal:
+        if stderr.shown.wait(TIMEOUT_SECONDS):
+            process.send_signal(getattr(signal, case.signal))
+    if process.stdin:
+        try:
+            process.stdin.close()
+        except BrokenPipeError:
+            pass
+
+
+class _Reader:
+    """Reads a pipe or a terminal to its end in a thread of its own."""
+
+    def __init__(self, fd, awaited=None):
+        self._fd, self._awaited, self._chunks = fd, awaited, []
+        self.shown = threading.Event()
+        self._thread = threading.Thread(target=self._read)
+        self._thread.start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self._fd, 65536)
+            except OSError:  # EIO: every holder of a terminal's other side is gone
+                chunk = b""
+            if not chunk:
+                self.shown.set()
+                return
+            self._chunks.append(chunk)
+            if self._awaited and self._awaited in b"".join(self._chunks):
+                self.shown.set()
+
+    # Everything read, once the other side has closed.
+    def all(self):
+        self._thread.join()
+        return b"".join(self._chunks)
 
 
 def _start(program, case, root, env, stdout, stderr):
