@@ -76,6 +76,7 @@ COMMON_FILES = {
     "dir/empty/": None,
     "two/": None,
     "two/a.txt": b"another alpha\r\n",
+    "two/ro.txt": b"its result in readonly/ would replace a read-only file\r\n",
     "bad/": None,
     "bad/1.txt": b"first\r\n",
     "bad/2.txt": b"second\r\n",
@@ -103,10 +104,17 @@ COMMON_FILES = {
     "over/s.txt": b"source\r\n",
     "over/h.txt": b"source of h\r\n",
     "over/other.txt": b"another name of ANSI_h.txt\r\n",
+    "readonly/": None,
+    "readonly/ro.txt": b"read-only source\r\n",
+    "readonly/src.txt": b"its result's name is a read-only file\r\n",
+    "readonly/ANSI_src.txt": b"read-only earlier result\r\n",
     "utf16dir/": None,
     "utf16dir/w.txt": b"\xff\xfe" + "wide\r\n".encode("utf-16-le"),
     "utf16dir/n.txt": b"narrow\r\n",
 }
+
+# Read-only: on Windows the attribute, which Wine takes from these bits.
+COMMON_MODES = {"readonly/ro.txt": 0o444, "readonly/ANSI_src.txt": 0o444}
 
 # What Windows names, links and file kinds cannot be, or Wine does not keep.
 LINUX_FILES = {
@@ -158,6 +166,8 @@ def make_tree(root, linux):
             out.write(data)
     if linux:
         _make_linux_kinds(root)
+    for name, mode in COMMON_MODES.items():
+        os.chmod(os.path.join(root, name), mode)
     _fix_dates(root)
 
 
