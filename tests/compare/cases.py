@@ -22,6 +22,12 @@ class Case:
     stdout: str = None
     # The limits a shell's ulimit would set: {"RLIMIT_FSIZE": bytes, ...}
     limits: dict = field(default_factory=dict)
+    # Another user's name to run as, with that user's group, not root
+    user: str = None
+    # A signal ("SIGINT") sent once standard error has shown signal_after;
+    # standard input, given as b"", then stays open until that.
+    signal: str = None
+    signal_after: bytes = None
     # False for a file long enough that on a loaded machine its status line
     # might show its share done, rewritten as the time it takes has it.
     terminal: bool = True
@@ -74,6 +80,11 @@ LOCALES = [
     Case("detect ru", ["--detect", "ru866.txt", "ru1251.txt", "de850.txt", "box437.txt"],
          env=RU, linux=True),
     Case("auto ru", ["-f", "auto", "ru866.txt", "ru1251.txt"], env=RU, linux=True),
+    Case("convert ja", ["sjis.txt"], env={"LC_ALL": "ja_JP.UTF-8"}, linux=True),
+    Case("convert ja ansi-to-oem", ["--ansi-to-oem", "-t", "utf-8", "sjis.txt"],
+         env={"LC_ALL": "ja_JP.UTF-8"}, linux=True),
+    Case("detect ja", ["--detect", "sjis.txt", "eucjp.txt", "gbk.txt", "ru866.txt"],
+         env={"LC_ALL": "ja_JP.UTF-8"}, linux=True),
 ]
 
 USAGE_ERRORS = _table([
@@ -188,6 +199,26 @@ NAMED_FILES = _table([
     ("jobs 4", ["-j4", "plain.txt", "ru866.txt", "box437.txt", "binary.bin", "cr.txt",
                 "ctrlz.txt"]),
     ("keep date", ["--keep-date", "plain.txt", "ru866.txt"]),
+    ("double-byte pages", ["-f", "932", "-t", "utf-8", "sjis.txt", "--keep-going", "-f", "cp932",
+                           "iso2022jp.txt"]),
+    ("euc-jp to shift_jis", ["-f", "euc-jp", "-t", "shift_jis", "eucjp.txt"]),
+    ("iso-2022-jp to utf-8", ["-f", "iso-2022-jp", "-t", "utf-8", "--line-ends", "lf",
+                              "iso2022jp.txt"]),
+    ("gbk to gb18030", ["-f", "gbk", "-t", "gb18030", "gbk.txt"]),
+    ("big5 to utf-16be", ["-f", "big5", "-t", "utf-16be", "big5.txt"]),
+    ("uhc to johab", ["-f", "uhc", "-t", "johab", "euckr.txt"]),
+    ("koi8-r to 866", ["-f", "koi8-r", "-t", "866", "koi8r.txt"]),
+    ("mac roman to 1252", ["-f", "macintosh", "-t", "1252", "macroman.txt"]),
+    ("greek to 737 strict", ["--strict", "-f", "1253", "-t", "737", "greek1253.txt"]),
+    ("results named taken", ["over/s.txt", "over/h.txt"]),
+    ("read-only source", ["readonly/ro.txt"]),
+    ("read-only source in place", ["--in-place", "readonly/ro.txt"]),
+    ("read-only result name", ["readonly/src.txt"]),
+    ("read-only result name in the output dir", ["--output-dir", "readonly", "two/ro.txt"]),
+    ("read-only tree in place", ["-r", "--in-place", "--keep-going", "readonly"]),
+    ("output dir over a result", ["--output-dir", "two", "dir/a.txt"]),
+    ("output dir onto the source", ["--output-dir", ".", "plain.txt"]),
+    ("output dir onto the source, -r", ["-r", "--output-dir", "dir", "dir"]),
     ("result over a folder", ["bad/2.txt"]),
     ("result over a folder, keep going", ["--keep-going", "bad/1.txt", "bad/2.txt", "bad/3.txt"]),
     ("ascii high bytes", ["ascii-high.txt"]),
@@ -280,6 +311,9 @@ DETECTION = _table([
                       "de850.txt", "box437.txt", "utf8.txt", "utf8bom.txt", "utf16le.txt",
                       "utf16be.txt", "utf16nobom.txt", "utf32.txt", "binary.bin", "empty.txt",
                       "cr.txt", "decl.xml", "ascii-high.txt", "ru-utf8.txt"]),
+    ("detect more pages", ["--detect", "sjis.txt", "eucjp.txt", "iso2022jp.txt", "gbk.txt",
+                           "big5.txt", "euckr.txt", "koi8r.txt", "greek1253.txt",
+                           "macroman.txt"]),
     ("detect missing", ["--detect", "missing.txt", "plain.txt"]),
     ("detect folder without -r", ["--detect", "dir"]),
     ("detect tree", ["--detect", "-r", "dir", "two"]),
@@ -293,6 +327,11 @@ DETECTION = _table([
     ("auto dry run", ["--dry-run", "-f", "auto", "ru866.txt", "ru1251.txt", "de1252.txt"]),
     ("auto keep going", ["-f", "auto", "--keep-going", "de850.txt", "missing.txt", "box437.txt"]),
     ("auto ansi to oem", ["--ansi-to-oem", "-f", "auto", "ru1251.txt", "de1252.txt"]),
+    ("auto unsure", ["-f", "auto", "ascii-high.txt", "plain.txt"]),
+    ("auto unsure forced", ["-f", "auto", "--force", "ascii-high.txt"]),
+    ("auto more pages", ["-f", "auto", "-t", "utf-8", "--keep-going", "sjis.txt", "eucjp.txt",
+                         "iso2022jp.txt", "gbk.txt", "big5.txt", "euckr.txt", "koi8r.txt",
+                         "greek1253.txt", "macroman.txt"]),
 ])
 DETECTION[5].stdin = ("Привет\r\n").encode("cp866") * 20
 
@@ -373,9 +412,37 @@ LINUX_ONLY = _table([
 ], linux=True)
 
 
+# Interrupted while it waits for standard input, which is left open: what
+# it says, what it leaves and its status, on each signal it stops at.
+INTERRUPTED = [
+    Case(f"interrupted by {name} at stdin{among}", args, stdin=b"", signal=name,
+         signal_after=f"Converting {len(args) // 2 + 1} file of {len(args)}".encode(), linux=True)
+    for name in ["SIGINT", "SIGTERM", "SIGHUP"]
+    for among, args in [("", ["-"]), (" among files", ["plain.txt", "-", "crlf.txt"])]
+]
+
+
+# As a user who is not root, in a tree of that user's own with a file it may
+# not read and a folder it may not write in (made as fixture.py says).
+OTHER_USER = [Case(name, args, user="nobody", linux=True) for name, args in [
+    ("user: unreadable file", ["perm/locked.txt"]),
+    ("user: unwritable folder", ["perm/ro/x.txt"]),
+    ("user: unwritable folder in place", ["--in-place", "perm/ro/x.txt"]),
+    ("user: unwritable output dir", ["--output-dir", "perm/ro", "perm/mine.txt"]),
+    ("user: unreadable folder", ["-r", "perm/shut"]),
+    ("user: tree keep going", ["-r", "--keep-going", "perm"]),
+    ("user: tree in place keep going", ["-r", "--in-place", "--keep-going", "perm"]),
+    ("user: tree -j 4 keep going", ["-r", "-j4", "--keep-going", "--output-dir", "perm/out",
+                                    "perm"]),
+    ("user: detect", ["--detect", "-r", "perm", "perm/locked.txt"]),
+    ("user: in place of root's file", ["--in-place", "perm/roots.txt"]),
+    ("user: root's link", ["--follow-symlinks", "-r", "perm"]),
+]]
+
+
 def all_cases():
     cases = (INFORMATION + LOCALES + USAGE_ERRORS + NAMED_FILES + LINE_ENDS + STRICT + DETECTION
-             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES)
+             + TREES + STANDARD_INPUT + LINUX_ONLY + WINDOWS_NAMES + OUTPUT_LOST + LIMITS + BIG_FILES + OTHER_USER + INTERRUPTED)
     names = [case.name for case in cases]
     duplicates = {name for name in names if names.count(name) > 1}
     assert not duplicates, f"cases named twice: {duplicates}"

@@ -81,6 +81,7 @@ def _parse():
 # Each run's outcome with each program, in the order of runs.
 def _run_all(programs_of, runs, jobs):
     with tempfile.TemporaryDirectory(prefix="compare-outputs.") as scratch:
+        os.chmod(scratch, 0o755)  # for the cases run as another user
         def outcomes(numbered):
             number, (case, terminal) = numbered
             folder = os.path.join(scratch, str(number))

@@ -8,7 +8,7 @@ unless asked, and standard input closed to /dev/null unless the case gives it.
 
 import os
 import pty
-import resource
+import pwd
 import shutil
 import signal
 import subprocess
@@ -20,6 +20,7 @@ from fixture import make_tree
 from snapshot import snapshot
 
 TIMEOUT_SECONDS = 120
+LIMIT_OPTIONS = {"RLIMIT_FSIZE": "fsize", "RLIMIT_NOFILE": "nofile"}
 WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree=;mshtml="}
 
 
@@ -44,6 +45,22 @@ class Program:
 
     def executable(self):
         return self.wine_loader or self.path
+
+    # The limits a shell's ulimit sets, standard output closed (>&-) and
+    # another user, by prlimit, bash and setpriv: Python's own hook for such,
+    # run between fork and exec, may deadlock in a program with threads, as
+    # this one has.
+    def launched(self, case):
+        if not case.limits and case.stdout != "closed" and not case.user:
+            return self.executable(), self.command(case.args)
+        limits = [f"--{LIMIT_OPTIONS[name]}={value}" for name, value in case.limits.items()]
+        user = ([f"--reuid={case.user}", f"--regid={pwd.getpwnam(case.user).pw_gid}",
+                 "--clear-groups"] if case.user else [])
+        start = "exec " if self.wine_loader else "exec -a trelvane-convert "
+        script = start + '"$0" "$@"' + (" >&-" if case.stdout == "closed" else "")
+        launcher = (["prlimit"] + limits + ["--", "setpriv"] + user +
+                    ["--", "bash", "-c", script, self.executable()])
+        return "/usr/bin/prlimit", launcher + self.command(case.args)[1:]
 
 
 def environment(program, case, home):
@@ -72,17 +89,9 @@ def run_case(program, case, scratch, terminal):
 
 
 def _execute(program, case, root, env, terminal):
-    if terminal:
-        return _execute_on_terminal(program, case, root, env)
     if program.wine_loader:
         return _execute_into_files(program, case, root, env)
-    process = _start(program, case, root, env, subprocess.PIPE, subprocess.PIPE)
-    try:
-        stdout, stderr = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
-    except subprocess.TimeoutExpired:
-        stdout, stderr = _end(process)
-        return "did not end", stdout, stderr
-    return _status(process.returncode), stdout, stderr
+    return _execute_natively(program, case, root, env, terminal)
 
 
 # The services Wine starts with a program's first run stay, holding what it
@@ -106,60 +115,92 @@ def _read_back(output):
     return output.read()
 
 
-# Standard error on a terminal of its own, in raw mode so that its bytes come
-# as the program wrote them; standard output stays a pipe.
-def _execute_on_terminal(program, case, root, env):
-    master, slave = pty.openpty()
-    tty.setraw(slave)
+# Standard error a pipe, or a terminal of its own in raw mode so that its
+# bytes come as the program wrote them; standard output a pipe. A case with
+# a signal gets it once standard error has shown what the case waits for.
+def _execute_natively(program, case, root, env, terminal):
+    master, slave = pty.openpty() if terminal else (None, None)
+    if terminal:
+        tty.setraw(slave)
     try:
-        process = _start(program, case, root, env, subprocess.PIPE, slave)
+        process = _start(program, case, root, env, subprocess.PIPE, slave or subprocess.PIPE)
     finally:
-        os.close(slave)
-    chunks = []
-    reader = threading.Thread(target=_read_terminal, args=(master, chunks))
-    reader.start()
+        if terminal:
+            os.close(slave)
+    stdout = _Reader(process.stdout.fileno()) if process.stdout else None
+    stderr = _Reader(master if terminal else process.stderr.fileno(), case.signal_after)
+    _feed(process, case, stderr)
     try:
-        stdout, _ = process.communicate(case.stdin, timeout=TIMEOUT_SECONDS)
-        status = _status(process.returncode)
+        status = _status(process.wait(timeout=TIMEOUT_SECONDS))
     except subprocess.TimeoutExpired:
-        stdout, _ = _end(process)
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
         status = "did not end"
-    reader.join()
-    os.close(master)
-    return status, stdout, b"".join(chunks)
+    outputs = stdout.all() if stdout else b"", stderr.all()
+    for stream in (process.stdout, process.stderr):
+        if stream:
+            stream.close()
+    if terminal:
+        os.close(master)
+    return (status, *outputs)
 
 
-def _read_terminal(master, chunks):
-    while True:
+def _feed(process, case, stderr):
+    if case.stdin:
         try:
-            chunk = os.read(master, 65536)
-        except OSError:  # EIO: every holder of the terminal's other side is gone
-            return
-        if not chunk:
-            return
-        chunks.append(chunk)
+            process.stdin.write(case.stdin)
+            process.stdin.flush()
+        except BrokenPipeError:  # the program was done without reading it all
+            pass
+    if case.signal:
+        if stderr.shown.wait(TIMEOUT_SECONDS):
+            process.send_signal(getattr(signal, case.signal))
+    if process.stdin:
+        try:
+            process.stdin.close()
+        except BrokenPipeError:
+            pass
+
+
+class _Reader:
+    """Reads a pipe or a terminal to its end in a thread of its own."""
+
+    def __init__(self, fd, awaited=None):
+        self._fd, self._awaited, self._chunks = fd, awaited, []
+        self.shown = threading.Event()
+        self._thread = threading.Thread(target=self._read)
+        self._thread.start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self._fd, 65536)
+            except OSError:  # EIO: every holder of a terminal's other side is gone
+                chunk = b""
+            if not chunk:
+                self.shown.set()
+                return
+            self._chunks.append(chunk)
+            if self._awaited and self._awaited in b"".join(self._chunks):
+                self.shown.set()
+
+    # Everything read, once the other side has closed.
+    def all(self):
+        self._thread.join()
+        return b"".join(self._chunks)
 
 
 def _start(program, case, root, env, stdout, stderr):
     full = open("/dev/full", "wb") if case.stdout == "full" else None
+    executable, command = program.launched(case)
     try:
         return subprocess.Popen(
-            program.command(case.args), executable=program.executable(), cwd=root, env=env,
+            command, executable=executable, cwd=root, env=env,
             stdin=subprocess.PIPE if case.stdin is not None else subprocess.DEVNULL,
-            stdout=full or stdout, stderr=stderr, start_new_session=True,
-            preexec_fn=lambda: _prepare_child(case))
+            stdout=full or stdout, stderr=stderr, start_new_session=True)
     finally:
         if full:
             full.close()
-
-
-# In the child, before the program starts: the limits a shell's ulimit sets,
-# and standard output closed for a case that is started without it.
-def _prepare_child(case):
-    for name, value in case.limits.items():
-        resource.setrlimit(getattr(resource, name), (value, value))
-    if case.stdout == "closed":
-        os.close(1)
 
 
 # Whatever the program started in its own session is ended with it; output

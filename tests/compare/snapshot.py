@@ -1,6 +1,6 @@
 """What a run leaves in its folder, as lines that two runs can be diffed by.
 
-Each entry's path, kind, permission bits, number of names; a file's date
+Each entry's path, kind, permission bits, number of names, owner; a file's date
 (the fixed date the tree was made with, or "new") and contents: small files
 as their bytes, larger ones by size and digest. A folder's date is left out:
 a run of several files at once makes and removes unfinished results in
@@ -30,7 +30,8 @@ def snapshot(root):
 def _describe(relative, status, path):
     kind = _kind(status.st_mode)
     date = "fixed-date" if int(status.st_mtime) == FIXED_TIME else "new"
-    head = f"{relative!r} {kind} {stat.S_IMODE(status.st_mode):04o} links={status.st_nlink}"
+    head = (f"{relative!r} {kind} {stat.S_IMODE(status.st_mode):04o} links={status.st_nlink} "
+            f"owner={status.st_uid}:{status.st_gid}")
     if kind == "dir":
         return head
     if kind == "symlink":
