@@ -4,7 +4,11 @@ named for what it tries. Each seed is in its harness's shape: its choice
 bytes (see fuzz_input.h and each harness's opening comment), then the text.
 Run it again after changing a case here; the files are kept in the tree so
 that ctest needs no Python. Seeds the fuzzer found are added to the folders
-by hand, under a name that says what they caught."""
+by hand, under a name that says what they caught.
+
+usage: make-corpus.py [--check] [HARNESS...]
+--check writes nothing and fails where a seed in the tree is not the one
+this script makes, as when a page moved in the catalogue."""
 
 import os
 import re
@@ -12,7 +16,6 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-OWN_PAGES = [1200, 1201, 12000, 12001, 50220, 50221, 50222, 51932, 54936]
 
 # The text cases every codec harness starts from, by their pages.
 UTF8_LEAD_RUNS = b"a" + b"\xf0" * 14 + b"\xe9b\xe9c\xe9d\xc3\xa9\xf0\x9f\x98"
@@ -33,16 +36,42 @@ EUC_JP = b"\xa4\xa2\x8e\xb1\x8f\xb0\xa1z\x8f\xb0"
 UTF8_TEXT = "a\u3042\uff71\u3044b\uff72\U0001f600\u00e9\u0416\u00a5\u203e\x1b\x0e\x0f".encode()
 
 
+def catalogue_rows():
+    """The catalogue's rows in RecodableCodePages() order, each as the helper
+    that makes it (SingleByte, DoubleByte, Own, Utf8) and its page, read off
+    the table and the page names its header gives."""
+    platform = os.path.join(HERE, "..", "..", "src", "platform")
+    with open(os.path.join(platform, "code_page_catalogue.h")) as header:
+        names = dict(re.findall(r"inline constexpr unsigned (k\w+) = (\d+);", header.read()))
+    names[""] = names["kUtf8CodePage"]  # Utf8(name, aliases) takes no number
+    with open(os.path.join(platform, "code_page_tables", "code_page_catalogue.cpp")) as source:
+        table = source.read().split("kRecodablePages[] = {")[1].split("};")[0]
+    return [(maker, int(names.get(number, number)))
+            for maker, number in re.findall(r"^\s*(\w+)\((\w*)", table, re.M)]
+
+
 def recodable_pages():
-    """RecodableCodePages() in its order, read off its table."""
-    path = os.path.join(HERE, "..", "..", "src", "platform", "code_page_tables", "recodable_pages.cpp")
-    table = open(path).read().split("kRecodablePages[] = {")[1].split("};")[0]
-    return [65001 if number == "kUtf8CodePage" else int(number)
-            for number in re.findall(r"^\s*\{(\w+),", table, re.M)]
+    """RecodableCodePages() in its order."""
+    return [page for _, page in catalogue_rows()]
+
+
+# The own codecs' pages, in the order own_codecs_fuzz picks them from.
+OWN_PAGES = [page for maker, page in catalogue_rows() if maker == "Own"]
+
+
+# With --check nothing is written: the seeds that differ from the files in
+# the tree are listed here instead.
+CHECK = "--check" in sys.argv[1:]
+STALE = []
 
 
 def write(harness, name, data):
     folder = os.path.join(HERE, "corpus", harness)
+    if CHECK:
+        path = os.path.join(folder, name)
+        if not os.path.exists(path) or open(path, "rb").read() != data:
+            STALE.append(f"{harness}/{name}")
+        return
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as seed:
         seed.write(data)
@@ -241,5 +270,10 @@ HARNESSES = {"readers_fuzz": readers, "own_codecs_fuzz": own_codecs, "recoder_fu
              "engine_fuzz": engine, "detector_fuzz": detector, "command_line_fuzz": command_line}
 
 if __name__ == "__main__":
-    for harness in sys.argv[1:] or HARNESSES:
+    for harness in [name for name in sys.argv[1:] if name != "--check"] or HARNESSES:
         HARNESSES[harness]()
+    if CHECK:
+        for seed in STALE:
+            print(f"{seed} is not what make-corpus.py makes: run it")
+        print(f"{0 if STALE else 1} passed, {1 if STALE else 0} failed")
+        sys.exit(1 if STALE else 0)
