@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <time.h>
 #include <string>
 
 #include "platform/posix/system_calls.h"
@@ -18,7 +18,11 @@ Leftover Judge(const struct stat& status, std::int64_t quiet_seconds) {
   if (!S_ISREG(status.st_mode) || status.st_uid != user || status.st_nlink != 1) {
     return Leftover::kNotOwn;
   }
-  const std::int64_t quiet = std::time(nullptr) - status.st_ctim.tv_sec;
+  // time() reads the coarse clock, which may still be in the second before
+  // a status changed just now: the fine one is never behind it.
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t quiet = now.tv_sec - status.st_ctim.tv_sec;
   return quiet >= quiet_seconds ? Leftover::kRemoved : Leftover::kRecent;
 }
 
