@@ -60,6 +60,13 @@ case $case in
     for name in 'sub\a.txt' 'sub\b.txt'; do
       grep -qF "trelvane-convert: $name: skipped: reached before in this run" err || fail "$(cat err)"
     done
+    # A name a pattern matches is a file's, never an option, whatever it
+    # starts with.
+    mkdir dashed
+    (cd dashed && make_sources -r.txt --in-place.txt && convert '*' 2>../err) || fail "$(cat err)"
+    expect_bytes 'dashed/ANSI_-r.txt' "$converted"
+    expect_bytes 'dashed/ANSI_--in-place.txt' "$converted"
+    expect_bytes 'dashed/-r.txt' "$source_text"
     # One that matches nothing is the name of no file.
     if convert 'sub/*.none' 2>err; then fail "a pattern that matches nothing converted"; fi
     grep -q '^trelvane-convert: sub/\*\.none: ' err || fail "$(cat err)"

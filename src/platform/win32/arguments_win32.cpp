@@ -49,7 +49,12 @@ void AddExpanded(const CommandWord& word, std::vector<std::string>* arguments) {
   }
   std::sort(names.begin(), names.end());
   const std::string folder = pattern.substr(0, FileNameStart(pattern));
-  for (const std::string& name : names) arguments->push_back(folder + name);
+  // A name the folder lists is never an option: "-r.txt" matched by "*"
+  // comes as ".\-r.txt", as a user would have to type it.
+  for (const std::string& name : names) {
+    const bool like_an_option = folder.empty() && name.starts_with('-');
+    arguments->push_back((like_an_option ? ".\\" : folder) + name);
+  }
 }
 
 // The window takes its arguments as the C runtime reads them.
