@@ -51,8 +51,8 @@ std::string OnlyOne(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-// A word of one letter is all but any short name within two edits: the typed
-// name must keep at least one letter of the one suggested. A name that begins
+// A word of one letter is within two edits of every short name ("--to"): the
+// typed name must keep at least one letter of the one suggested. A name that begins
 // several ("--keep") is as likely any of them, so no near name is offered. A
 // known name ("--strict=1") is no mistype: its value is what is wrong.
 std::string SuggestedOption(std::string_view argument) {
