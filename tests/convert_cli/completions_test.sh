@@ -3,12 +3,13 @@
 # scripts the build wrote, installed where each shell looks and as each shell
 # reads them. bash's is driven as bash drives it,
 # with COMP_WORDS and COMP_CWORD, in a folder of real files; the pages it
-# offers are checked against the program's own --list-code-pages. zsh's and
-# fish's must at least parse.
+# offers are checked against the program's own --list-code-pages. fish's is
+# asked with complete -C; zsh's must at least parse.
 set -u
 folder=$1 completions=$2 program=$3 cmake=$4 build=$5
-rm -rf "$folder" && mkdir -p "$folder/docs" && touch "$folder/notes.txt" || exit 1
-cd "$folder" || exit 1
+# The files and folders completed: tree/, beside the installed prefix/.
+rm -rf "$folder" && mkdir -p "$folder/tree/docs" && touch "$folder/tree/notes.txt" || exit 1
+cd "$folder/tree" || exit 1
 failures=0
 
 # The replies, one a line and sorted, to completing the last of the words.
@@ -61,6 +62,25 @@ for installed in bash/trelvane-convert:share/bash-completion/completions/trelvan
     failures=$((failures + 1))
   fi
 done
+
+# fish's, where fish is installed, as fish completes a command line: the
+# candidates without their descriptions.
+fish_expect() {
+  local what=$1 expected=$2 line=$3 actual
+  actual=$(fish --no-config -c "source '$completions/fish/trelvane-convert.fish'
+    complete -C '$line'" | cut -f1 | LC_ALL=C sort)
+  if [ "$actual" != "$expected" ]; then
+    echo "FAIL fish, $what: completing '$line' gave" $actual "where" $expected "was expected"
+    failures=$((failures + 1))
+  fi
+}
+if command -v fish >/dev/null; then
+  fish_expect "a long option's start" --in-place "trelvane-convert --in-"
+  fish_expect "a page's name" "$cp8_names" "trelvane-convert --from cp8"
+  fish_expect "a choice" "$modes" "trelvane-convert --line-ends "
+  fish_expect "a folder" docs/ "trelvane-convert --output-dir "
+  fish_expect "a file" notes.txt "trelvane-convert -r n"
+fi
 
 for shell in zsh fish; do
   if ! command -v $shell >/dev/null; then
