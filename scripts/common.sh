@@ -31,9 +31,9 @@ ensure_packages() {
 # Qt's CMake files look for xkbcommon and say so when it is missing.
 # acl and attr set what a file converted in place must keep; dos2unix's
 # unix2dos and time's /usr/bin/time are what bench/run-batch-bench measures
-# against and with.
+# against and with. zsh and fish parse the completion scripts the build writes.
 native_packages=(cmake g++ ninja-build googletest libgtest-dev qt6-base-dev libxkbcommon-dev
-  fonts-liberation acl attr dos2unix time)
+  fonts-liberation acl attr dos2unix time zsh fish)
 # The fuzz preset: clang 14's compiler, libFuzzer and its sanitizer runtimes.
 fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)
 windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "convert_cli/given_options.h"
+#include "convert_cli/option_suggestion.h"
 #include "convert_cli/option_table.h"
 
 namespace {
@@ -44,6 +45,16 @@ std::optional<std::string> ValueIn(const OptionSpec& option, std::string_view ar
     return std::string(argument.substr(short_size));
   }
   return std::nullopt;
+}
+
+// "unknown option --in-plcae; did you mean --in-place?", where one name is
+// that close; the line is the usage error as it always was otherwise.
+std::string UnknownOption(const std::string& argument) {
+  std::string error = "unknown option " + argument;
+  if (std::string suggested = SuggestedOption(argument); !suggested.empty()) {
+    error += "; did you mean " + suggested + "?";
+  }
+  return error;
 }
 
 bool IsNamed(const char* name, std::string_view argument) { return name && argument == name; }
@@ -127,7 +138,7 @@ RunPlan Reader::Read() {
 // "--from=cp866", "-j8".
 std::string Reader::ReadOption(const std::string& argument, std::size_t& index) {
   const std::optional<NamedOption> named = OptionNamed(argument);
-  if (!named) return "unknown option " + argument;
+  if (!named) return UnknownOption(argument);
   OptionUse use;
   use.name = std::string_view(argument).substr(0, argument.find('='));
   if (std::string error = ReadValue(*named, use, index); !error.empty()) return error;

@@ -12,13 +12,14 @@
 // the manual page's OPTIONS to it. A new option is a row here, a field of
 // GivenOptions with its use in PlanFrom, and its paragraph in the manual.
 //
-// Shell completions can be written from the same rows: each option's names
-// (`short_name`, `long_name` and `alias`), whether a value follows it
-// (`value`), and what that value may be: a PAGE is "auto" or a number or
-// name of platform::RecodableCodePages(), a DIR is a folder, a kChoice one
-// of `choices`, and N a number from 1 to kMostJobs; a row's help text is its
-// description. A generator walks OptionTable() and prints a script for
-// bash, zsh or fish; nothing else has to know the options.
+// The shells' completions are written from the same rows
+// (shell_completions.h): each option's names (`short_name`, `long_name` and
+// `alias`), whether a value follows it (`value`), and what that value may
+// be: a PAGE is "auto" or a number or name of platform::RecodableCodePages(),
+// a DIR is a folder, a kChoice one of `choices`, and N a number from 1 to
+// kMostJobs; a row's help text is its description. A mistyped long name is
+// told the nearest of them (option_suggestion.h). Nothing else has to know
+// the options.
 
 // What an option takes after its name: "--name VALUE" or "--name=VALUE",
 // and "-s VALUE" where it has a short name.

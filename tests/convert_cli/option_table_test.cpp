@@ -71,7 +71,7 @@ TEST(OptionTable, EachFormOfAnOptionReadsOrIsRefusedAsBefore) {
       {{"-j=4", "a"}, "--jobs takes a number from 1 to 64"},
       {{"-jj", "a"}, "--jobs takes a number from 1 to 64"},
       {{"-j", "007", "a"}, "--jobs takes a number from 1 to 64"},
-      {{"--jobsx", "a"}, "unknown option --jobsx"},
+      {{"--jobsx", "a"}, "unknown option --jobsx; did you mean --jobs?"},
       {{"-rj4", "a"}, "unknown option -rj4"},
       {{"-rf", "a"}, "unknown option -rf"},
       {{"--output-dir", "out", "a"}, ""},
@@ -89,6 +89,34 @@ TEST(OptionTable, EachFormOfAnOptionReadsOrIsRefusedAsBefore) {
   for (const auto& c : kCases) {
     const RunPlan plan = ParseCommandLine(c.arguments);
     EXPECT_EQ(plan.error, c.error) << c.arguments.front();
+  }
+}
+
+// A mistyped long option is told the one name it is close to, and only where
+// one name is: a unique start, or two edits or fewer.
+TEST(OptionTable, AMistypedLongOptionIsToldTheOneNameItIsCloseTo) {
+  const struct {
+    const char* argument;
+    const char* suggested;  // "" for none
+  } kCases[] = {
+      {"--in-plcae", "--in-place"},   // two swapped
+      {"--in-", "--in-place"},        // the start of one name only
+      {"--recursiv", "--recursive"},  // one dropped
+      {"--too", "--to"},              // one added
+      {"--dtect=x", "--detect"},      // the name before '=' only
+      {"--keep", ""},                 // the start of two names
+      {"--form", ""},                 // two edits from --from and from --force
+      {"---", ""},                    // the one letter changed too
+      {"--=", ""},
+      {"--bogus", ""},
+      {"--del\x7f", ""},   // two edits from --help, but no name holds a DEL
+      {"--strict=1", ""},  // a known name with a value it does not take
+      {"-rf", ""},         // short names are not guessed at
+  };
+  for (const auto& c : kCases) {
+    const std::string told = *c.suggested ? std::string("; did you mean ") + c.suggested + "?" : "";
+    EXPECT_EQ(ParseCommandLine({c.argument, "a"}).error,
+              std::string("unknown option ") + c.argument + told);
   }
 }
 
