@@ -48,9 +48,9 @@ macro(trelvane_rpm_settings)
   set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
   set(CPACK_RPM_PACKAGE_URL ${TRELVANE_HOMEPAGE})
   set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
-  # packaging/copyright's own terms, which have no SPDX name: SPDX's way to
-  # name such a licence.
-  set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-Trelvane")
+  # LICENSE's terms, by their SPDX name (Debian's copyright file calls
+  # them Expat).
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_SOURCE_DIR}/packaging/rpm-changelog)
   # Packager names who made the package. The build-id links rpmbuild adds
   # under /usr/lib/.build-id serve debuginfo packages, which there are none
@@ -69,25 +69,12 @@ macro(trelvane_rpm_settings)
   endforeach()
 endmacro()
 
-# LICENSE.txt of the zip and the installer: the terms that packaging/copyright
-# states, the one place they are written, under the address they send the
-# reader to, with CR LF line ends for Notepad. In the copyright file the terms
-# are the "License:" field's continuation lines, each indented by a space, a
-# lone "." standing for an empty line.
+# LICENSE.txt of the zip and the installer's licence page: LICENSE, the
+# terms at the top of the tree, with CR LF line ends for Notepad.
+# packaging/copyright states the same terms in Debian's own form;
+# scripts/check-package checks that the two agree.
 function(trelvane_make_license_text output)
-  file(READ ${PROJECT_SOURCE_DIR}/packaging/copyright copyright)
-  string(REGEX MATCH "\nUpstream-Contact: ([^\n]*)" found "${copyright}")
-  set(contact "${CMAKE_MATCH_1}")
-  string(REGEX MATCH "\nSource: ([^\n]*)" found "${copyright}")
-  set(source "${CMAKE_MATCH_1}")
-  string(REGEX MATCH "\nLicense: [^\n]*\n(( [^\n]*\n)+)" found "${copyright}")
-  set(terms "${CMAKE_MATCH_1}")
-  if(contact STREQUAL "" OR terms STREQUAL "")
-    message(FATAL_ERROR "packaging/copyright names no Upstream-Contact or no License terms")
-  endif()
-  string(REGEX REPLACE "(^|\n) \\.\n" "\\1\n" terms "${terms}")
-  string(REGEX REPLACE "(^|\n) " "\\1" terms "${terms}")
-  set(text "Trelvane\n${contact}\n${source}\n\n${terms}")
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE text)
   string(REPLACE "\n" "\r\n" text "${text}")
   # Written only when it changes, so that nothing is packaged again for nothing.
   file(WRITE ${output}.new "${text}")
