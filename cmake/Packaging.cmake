@@ -174,7 +174,15 @@ else()
   trelvane_rpm_settings()
 endif()
 
-# CPack lists the components when it is included: at the end of the top
-# folder, once every install() has named its own. A build without the
-# window (TRELVANE_BUILD_GUI=OFF) has only trelvane-convert's package.
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL include CPack)
+# CPack is included at the end of the top folder, once every install() has
+# named its component. On Linux each component is a package, even when
+# there is one: a build without the window (TRELVANE_BUILD_GUI=OFF) makes
+# trelvane-convert's package alone, under its own name (CPack would make a
+# single component's files one package named trelvane).
+macro(trelvane_include_cpack)
+  if(NOT WIN32)
+    get_cmake_property(CPACK_COMPONENTS_ALL COMPONENTS)
+  endif()
+  include(CPack)
+endmacro()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL trelvane_include_cpack)
