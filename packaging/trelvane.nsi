@@ -731,8 +731,20 @@ Section "Trelvane (required)" SectionProgram
 SectionEnd
 
 Section "Start menu entry" SectionStartMenu
+  ; The window's file dialog opens in the folder it was started in: from the
+  ; Start menu, that is the user's Documents, where their files are, not the
+  ; install folder. CreateShortcut takes the start-in folder from $OUTDIR.
+  ; An install for everyone names no one's Documents: the shortcut then
+  ; holds the folder as Windows' own shortcuts do, expanded for whoever
+  ; starts it (SetOutPath would make a folder of that name).
+  ${If} $AllUsers == 1
+    StrCpy $OUTDIR "%USERPROFILE%\Documents"
+  ${Else}
+    SetOutPath $DOCUMENTS
+  ${EndIf}
   CreateShortcut "${START_MENU_SHORTCUT}" "$INSTDIR\trelvane.exe" "" "$INSTDIR\trelvane.exe" 0 \
     SW_SHOWNORMAL "" "Convert text files between the OEM and ANSI code pages"
+  SetOutPath $INSTDIR
 SectionEnd
 
 Section "Send To" SectionSendTo

@@ -137,7 +137,7 @@ wine_loader() {
 # icoutils reads the programs' icons and manifests, x11-utils' xwininfo sees
 # the installed window open.
 package_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 dpkg-dev file lintian
-  desktop-file-utils man-db unzip rpm rpmlint rpm2cpio cpio nsis icoutils x11-utils)
+  desktop-file-utils xdg-utils man-db unzip rpm rpmlint rpm2cpio cpio nsis icoutils x11-utils)
 
 # Makes a preset's packages with CPack from its last build into a folder of
 # its own, emptied first, and prints their paths, one a line: the .deb and

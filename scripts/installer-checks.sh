@@ -202,10 +202,20 @@ check_installed_per_user() {
     strings -a "$(unix_path "$shortcut")" | grep -qxF "$folder\\trelvane.exe" ||
       fail "$shortcut does not start $folder\\trelvane.exe"
   done
+  check_start_in "$app_data\\Microsoft\\Windows\\Start Menu\\Programs\\Trelvane.lnk" \
+    "$user_profile\\Documents"
   check_uninstall_entry "$user_entry" "$folder" "$version" ""
   check_open_with HKCU "$folder"
   check_path_value "$user_environment" "$user_path;$folder\\bin"
   check_path_value "$system_environment" "$system_path"
+}
+
+# The folder a shortcut starts its program in, which the window's file
+# dialog opens first: the .lnk keeps it among its strings, in UTF-16.
+check_start_in() {
+  local shortcut=$1 folder=$2
+  strings -a -el "$(unix_path "$shortcut")" | grep -qxF "$folder" ||
+    fail "$shortcut does not start in $folder"
 }
 
 # The program files, the licence and trelvane-convert.exe alone in bin, which
@@ -488,6 +498,8 @@ check_all_users() {
   check_install_folder "$folder"
   [ -f "$(unix_path "$program_data\\Microsoft\\Windows\\Start Menu\\Programs\\Trelvane.lnk")" ] ||
     fail "no Trelvane in the Start menu of all users"
+  check_start_in "$program_data\\Microsoft\\Windows\\Start Menu\\Programs\\Trelvane.lnk" \
+    '%USERPROFILE%\Documents'
   check_uninstall_entry "$system_entry" "$folder" "$version" " /ALLUSERS"
   check_open_with HKLM "$folder"
   check_path_value "$system_environment" "$system_path;$folder\\bin"
