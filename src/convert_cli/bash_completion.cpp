@@ -11,7 +11,7 @@ std::string Joined(const std::vector<std::string>& words) {
 // Every name of every option, short, long and the manual's alias.
 std::string AllNames() {
   std::vector<std::string> names;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     for (const char* name : {option.short_name, option.long_name, option.alias}) {
       if (name) names.emplace_back(name);
     }
@@ -20,7 +20,7 @@ std::string AllNames() {
 }
 
 // "-f|--from) ..." : what the word after an option that takes a value is.
-std::string ValueCase(const OptionSpec& option) {
+std::string ValueCase(const OptionRow& option) {
   std::string names = option.short_name ? std::string(option.short_name) + "|" : "";
   names += option.long_name;
   std::string action = "COMPREPLY=()";
@@ -33,7 +33,7 @@ std::string ValueCase(const OptionSpec& option) {
 
 std::string ValueCases() {
   std::string cases;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     if (option.value != ValueKind::kNone) cases += ValueCase(option);
   }
   return cases;

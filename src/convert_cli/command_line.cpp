@@ -29,11 +29,11 @@ int DefaultJobs() {
 // The option an argument names, and the value given in it, if any:
 // "--name", "--name=VALUE", "-s", and with an attached value "-sVALUE".
 struct NamedOption {
-  const OptionSpec* option = nullptr;
+  const OptionRow* option = nullptr;
   std::optional<std::string> value;
 };
 
-std::optional<std::string> ValueIn(const OptionSpec& option, std::string_view argument) {
+std::optional<std::string> ValueIn(const OptionRow& option, std::string_view argument) {
   if (option.value == ValueKind::kNone) return std::nullopt;
   const std::string_view long_name = option.long_name;
   if (argument.starts_with(long_name) && argument.substr(long_name.size()).starts_with('=')) {
@@ -60,7 +60,7 @@ std::string UnknownOption(const std::string& argument) {
 bool IsNamed(const char* name, std::string_view argument) { return name && argument == name; }
 
 std::optional<NamedOption> OptionNamed(std::string_view argument) {
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     if (IsNamed(option.long_name, argument) || IsNamed(option.short_name, argument) ||
         IsNamed(option.alias, argument)) {
       return NamedOption{&option, std::nullopt};
@@ -73,7 +73,7 @@ std::optional<NamedOption> OptionNamed(std::string_view argument) {
 }
 
 // Which of a kChoice option's choices the value is, if any.
-std::optional<std::size_t> ChoiceOf(const OptionSpec& option, const std::string& value) {
+std::optional<std::size_t> ChoiceOf(const OptionRow& option, const std::string& value) {
   for (std::size_t choice = 0; choice < option.choices.size(); ++choice) {
     if (value == option.choices[choice]) return choice;
   }
@@ -81,7 +81,7 @@ std::optional<std::size_t> ChoiceOf(const OptionSpec& option, const std::string&
 }
 
 // "--line-ends takes crlf, lf, cr or keep".
-std::string ChoiceError(const OptionSpec& option) {
+std::string ChoiceError(const OptionRow& option) {
   std::string error = std::string(option.long_name) + " takes ";
   for (std::size_t choice = 0; choice < option.choices.size(); ++choice) {
     if (choice > 0) error += choice + 1 == option.choices.size() ? " or " : ", ";
@@ -110,7 +110,7 @@ class Reader {
   std::vector<std::string> files_;
   // Every option given, and its name as given, so that one that cannot
   // apply to the action chosen is refused rather than ignored.
-  std::vector<std::pair<const OptionSpec*, std::string>> used_;
+  std::vector<std::pair<const OptionRow*, std::string>> used_;
   std::string error_;
 };
 
@@ -148,7 +148,7 @@ std::string Reader::ReadOption(const std::string& argument, std::size_t& index) 
 
 // The value given with the name, else the next argument, whatever it is.
 std::string Reader::ReadValue(const NamedOption& named, OptionUse& use, std::size_t& index) {
-  const OptionSpec& option = *named.option;
+  const OptionRow& option = *named.option;
   if (option.value == ValueKind::kNone) return {};
   if (named.value) {
     use.value = *named.value;

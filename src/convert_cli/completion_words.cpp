@@ -19,13 +19,13 @@ std::vector<std::string> PageWords() {
 
 // The rows are in --help's order, and a row with no text of its own shares
 // the text of the row above it.
-std::string HelpOf(const OptionSpec& option) {
-  const OptionSpec* row = &option;
+std::string HelpOf(const OptionRow& option) {
+  const OptionRow* row = &option;
   while (!row->help && row != OptionTable().data()) --row;
   return row->help ? row->help : "";
 }
 
-std::vector<std::string> ValueWords(const OptionSpec& option) {
+std::vector<std::string> ValueWords(const OptionRow& option) {
   switch (option.value) {
     case ValueKind::kPage:
       return PageWords();

@@ -14,7 +14,7 @@ std::string Quoted(const std::string& text) {
 
 // What follows an option that takes a value: its words, or folders, and no
 // files where files are not what it takes.
-std::string ValueArguments(const OptionSpec& option) {
+std::string ValueArguments(const OptionRow& option) {
   if (option.value == ValueKind::kNone) return "";
   if (option.value == ValueKind::kFolder) return " -x -a '(__fish_complete_directories)'";
   std::string words;
@@ -24,7 +24,7 @@ std::string ValueArguments(const OptionSpec& option) {
 
 // Fish names options without their dashes: "-s f -l from"; the manual's
 // alias is a short name of its own.
-std::string Line(const OptionSpec& option) {
+std::string Line(const OptionRow& option) {
   std::string line = "complete -c trelvane-convert";
   if (option.short_name) line.append(" -s ").append(option.short_name + 1);
   if (option.alias) line.append(" -s ").append(option.alias + 1);
@@ -41,6 +41,6 @@ std::string FishScript() {
   std::string script =
       "# fish completion for trelvane-convert; written by write-completions from the\n"
       "# program's option table and its catalogue of code pages.\n";
-  for (const OptionSpec& option : OptionTable()) script += Line(option);
+  for (const OptionRow& option : OptionTable()) script += Line(option);
   return script;
 }

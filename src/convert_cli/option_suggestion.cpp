@@ -31,7 +31,7 @@ std::size_t EditDistance(std::string_view from, std::string_view to) {
 template <class Matches>
 std::vector<std::string_view> NamesThat(Matches matches) {
   std::vector<std::string_view> found;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     if (matches(std::string_view(option.long_name))) found.emplace_back(option.long_name);
   }
   return found;

@@ -53,7 +53,7 @@ std::string Print(GivenOptions& given, const OptionUse&) {
 
 constexpr const char* kNeedsAPage = " needs a code page";
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {.long_name = "--oem-to-ansi",
      .conversion_only = true,
      .help = "the direction (OEM to ANSI by default)",
@@ -153,7 +153,7 @@ constexpr OptionSpec kOptions[] = {
     {.long_name = "--help", .alias = "-h", .apply = AnswerAtOnce<CommandAction::kHelp>},
 };
 
-std::string ValueShown(const OptionSpec& option) {
+std::string ValueShown(const OptionRow& option) {
   if (option.value != ValueKind::kChoice) return option.value_name;
   std::string shown;
   for (const char* choice : option.choices) {
@@ -165,9 +165,9 @@ std::string ValueShown(const OptionSpec& option) {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
-std::string OptionNames(const OptionSpec& option) {
+std::string OptionNames(const OptionRow& option) {
   std::string names = option.short_name ? std::string(option.short_name) + ", " : "";
   names += option.long_name;
   if (option.value != ValueKind::kNone) names.append(" ").append(ValueShown(option));

@@ -43,7 +43,7 @@ struct OptionUse {
 // wrong with it, or nothing.
 using ApplyOption = std::string (*)(GivenOptions& given, const OptionUse& use);
 
-struct OptionSpec {
+struct OptionRow {
   const char* long_name;             // "--from"
   const char* short_name = nullptr;  // "-f", or none
   ValueKind value = ValueKind::kNone;
@@ -67,11 +67,11 @@ struct OptionSpec {
 };
 
 // Every option, in the order --help lists them.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 // The argument that makes every later one a FILE.
 inline constexpr std::string_view kEndOfOptions = "--";
 
 // The names and value an option's help row shows for it: "-f, --from PAGE",
 // "--line-ends crlf|lf|cr|keep".
-std::string OptionNames(const OptionSpec& option);
+std::string OptionNames(const OptionRow& option);

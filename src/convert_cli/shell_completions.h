@@ -20,9 +20,9 @@ std::string CompletionScript(Shell shell);
 // page's number and names from the catalogue), and a row's help text, the
 // row above's where it shares that row.
 std::vector<std::string> PageWords();
-std::string HelpOf(const OptionSpec& option);
+std::string HelpOf(const OptionRow& option);
 // The words a value completes to, none for a folder or a number.
-std::vector<std::string> ValueWords(const OptionSpec& option);
+std::vector<std::string> ValueWords(const OptionRow& option);
 
 std::string BashScript();
 std::string ZshScript();

@@ -32,7 +32,7 @@ std::string HelpRow(const std::string& names, const char* help) {
 
 // An option without a help text of its own is named on the row above.
 std::string OptionHelpRows() {
-  const std::span<const OptionSpec> options = OptionTable();
+  const std::span<const OptionRow> options = OptionTable();
   std::string rows;
   for (auto option = options.begin(); option != options.end();) {
     std::string names = OptionNames(*option);

@@ -3,7 +3,7 @@
 namespace {
 
 // A help text inside one of _arguments' single-quoted "[...]".
-std::string Described(const OptionSpec& option) {
+std::string Described(const OptionRow& option) {
   std::string described;
   for (char c : HelpOf(option)) {
     if (c == '\'')
@@ -17,7 +17,7 @@ std::string Described(const OptionSpec& option) {
 }
 
 // ":PAGE:(auto 437 ...)": the message and the action of a value.
-std::string ValueAction(const OptionSpec& option) {
+std::string ValueAction(const OptionRow& option) {
   if (option.value == ValueKind::kNone) return "";
   const std::string message = option.value_name ? option.value_name : option.long_name + 2;
   if (option.value == ValueKind::kFolder) return ":" + message + ":_files -/";
@@ -28,15 +28,15 @@ std::string ValueAction(const OptionSpec& option) {
 
 // "-f" takes its value as the next word, "-j" attached too ("-j+"), and a
 // long name either way ("--from=").
-std::string Specs(const OptionSpec& option) {
+std::string ArgumentLines(const OptionRow& option) {
   const bool takes = option.value != ValueKind::kNone;
   const std::string tail = Described(option) + ValueAction(option) + "' \\\n";
-  std::string specs = "  '" + std::string(option.long_name) + (takes ? "=" : "") + tail;
+  std::string lines = "  '" + std::string(option.long_name) + (takes ? "=" : "") + tail;
   if (option.short_name) {
-    specs += "  '" + std::string(option.short_name) + (option.attached_value ? "+" : "") + tail;
+    lines += "  '" + std::string(option.short_name) + (option.attached_value ? "+" : "") + tail;
   }
-  if (option.alias) specs += "  '" + std::string(option.alias) + tail;
-  return specs;
+  if (option.alias) lines += "  '" + std::string(option.alias) + tail;
+  return lines;
 }
 
 }  // namespace
@@ -47,6 +47,6 @@ std::string ZshScript() {
       "# zsh completion for trelvane-convert; written by write-completions from the\n"
       "# program's option table and its catalogue of code pages.\n"
       "_arguments -S \\\n";
-  for (const OptionSpec& option : OptionTable()) script += Specs(option);
+  for (const OptionRow& option : OptionTable()) script += ArgumentLines(option);
   return script + "  '*:FILE:_files'\n";
 }

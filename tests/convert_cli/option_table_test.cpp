@@ -156,7 +156,7 @@ std::vector<std::string> OptionTags(const std::string& page) {
   return tags;
 }
 
-std::set<std::string> WordsOf(const OptionSpec& option) {
+std::set<std::string> WordsOf(const OptionRow& option) {
   std::set<std::string> words{option.long_name};
   for (const char* name : {option.short_name, option.alias, option.value_name}) {
     if (name) words.insert(name);
@@ -180,7 +180,7 @@ TEST(OptionTable, TheManualPageListsEveryOptionAndNoOther) {
   }
   ASSERT_FALSE(tags.empty());
   std::erase(tags, std::set<std::string>{std::string(kEndOfOptions)});
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     const auto tag = std::find(tags.begin(), tags.end(), WordsOf(option));
     EXPECT_TRUE(tag != tags.end()) << "no paragraph tagged " << Joined(WordsOf(option));
     if (tag != tags.end()) tags.erase(tag);
@@ -192,7 +192,7 @@ TEST(OptionTable, TheManualPageListsEveryOptionAndNoOther) {
 
 TEST(OptionTable, EachNameNamesOneOption) {
   std::set<std::string> names;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     for (const char* name : {option.long_name, option.short_name, option.alias}) {
       if (!name) continue;
       EXPECT_TRUE(names.insert(name).second) << name;

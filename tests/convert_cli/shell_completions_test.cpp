@@ -23,7 +23,7 @@ std::string Written(Shell shell, std::string_view name) {
   return written.append(name.substr(is_long ? 2 : 1));
 }
 
-std::vector<const char*> NamesOf(const OptionSpec& option) {
+std::vector<const char*> NamesOf(const OptionRow& option) {
   std::vector<const char*> names;
   for (const char* name : {option.long_name, option.short_name, option.alias}) {
     if (name) names.push_back(name);
@@ -50,7 +50,7 @@ constexpr Shell kShells[] = {Shell::kBash, Shell::kZsh, Shell::kFish};
 TEST(ShellCompletions, EveryScriptNamesEveryOptionInTheTable) {
   for (Shell shell : kShells) {
     const std::string script = CompletionScript(shell);
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
       for (const char* name : NamesOf(option)) {
         EXPECT_TRUE(HasWord(script, Written(shell, name)))
             << Written(shell, name) << " in " << static_cast<int>(shell);
@@ -62,7 +62,7 @@ TEST(ShellCompletions, EveryScriptNamesEveryOptionInTheTable) {
 TEST(ShellCompletions, EveryScriptOffersEachValueTheTableGives) {
   for (Shell shell : kShells) {
     const std::string script = CompletionScript(shell);
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
       for (const std::string& word : ValueWords(option)) {
         EXPECT_TRUE(HasWord(script, word)) << word << " in " << static_cast<int>(shell);
       }
